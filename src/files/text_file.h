@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The file error: a message chosen by the system's error code (2 "File not found", 5 "File access denied",
+// 101 "Disk full", ..., otherwise "I/O error <code>").
+class EInOutError : public std::runtime_error {
+public:
+    explicit EInOutError(int errorCode);
+    int ErrorCode;
+};
+
+std::string InOutErrorMessage(int errorCode);
+// Maps errno to the file error code: ENOENT 2, EACCES/EPERM/EROFS/EISDIR 5, EMFILE 4, ENOSPC 101, else errno.
+int InOutErrorCode(int errnoValue);
+
+// True when `path` names an existing file that is not a folder.
+bool FileExists(const std::string& path);
+
+// Reads a text file line by line: a line ends at LF or CR LF (not part of the line), a lone CR is dropped,
+// byte 26 ends the file, a last line without a line end counts, any length. Closes on every path.
+class TextFileReader {
+public:
+    explicit TextFileReader(const std::string& path);  // throws EInOutError
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    bool ReadLine(std::string& line);  // false at the end of the file; throws EInOutError on a read failure
+
+private:
+    int fd_ = -1;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+    bool fill();
+};
+
+// The first value of each wanted key in a "key=value" text file, keys compared without regard to case.
+// Every line is split at its first "="; nothing is trimmed. Result[i] is the value of wanted[i], or absent.
+struct KeyValues {
+    std::vector<bool> found;
+    std::vector<std::string> values;
+};
+KeyValues ReadFirstValues(const std::string& path, const std::vector<std::string>& wantedKeys);
+
+// Writes the lines, each followed by CR LF, safely: to a temporary file beside the target, renamed over
+// it when complete, so a failure leaves an earlier file whole. A target that exists and is not a regular
+// file (a device) is written in place. Throws EInOutError with the system's reason.
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// Value of the leading run of hexadecimal digits (either case), 32-bit wrap-around; 0 when none.
+std::int32_t HexToInt(const std::string& text);
+
+// The `digits` lowest binary digits of value, most significant first, grouped in fours from the right.
+std::string IntToBin(std::int32_t value, std::uint8_t digits);
+
+// Raised by StrToInt for a malformed number: "'<text>' is not a valid integer value".
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Text to signed 32-bit integer: leading blanks, optional sign, then decimal digits, or hexadecimal
+// digits after "$", "x" or "0x" (either case); nothing may follow.
+std::int32_t StrToInt(const std::string& text);
