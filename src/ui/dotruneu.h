@@ -1,0 +1,155 @@
+#pragma once
+
+#include "model/char_cell.h"
+#include "platform/button.h"
+#include "platform/check_list_box.h"
+#include "platform/combo_box.h"
+#include "platform/dialogs.h"
+#include "platform/draw_grid.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/shape.h"
+#include "platform/spin_edit.h"
+#include "platform/string_grid.h"
+#include "platform/timer.h"
+#include "platform/track_bar.h"
+#include "platform/up_down.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Modifier keys of the latest key-down or key-up in the display text grid.
+extern TShiftState LcdShift;
+
+// The main window: the simulated display, the user-definable strip and list, the glyph editor,
+// character selection, glyph commands, file commands and clipboard copy.
+class TForm1 : public TForm {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Components, in the order of the form description.
+    TShape* Shape1;
+    TShape* ShLCD;
+    TShape* ShChB;
+    TShape* ShChL;
+    TLabel* Label2;
+    TShape* ShMem;
+    TLabel* Label1;
+    TSpeedButton* OpenFileButton;
+    TSpeedButton* SaveFileButton;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* Label10;
+    TLabel* LabelNumDec;
+    TLabel* LabelNumHex;
+    TLabel* LabelNumBin;
+    TStringGrid* LcdStr;
+    TButton* RotLeft;
+    TButton* RotRight;
+    TButton* RotUp;
+    TButton* RotDown;
+    TButton* MirrorLR;
+    TButton* MirrorUD;
+    TButton* Full;
+    TButton* Empty;
+    TSpinEdit* EditTarget;
+    TButton* Go;
+    TComboBox* CommandBox;
+    TCheckListBox* MemList;
+    TButton* ClipboardMask;
+    TButton* ClipboardCopy;
+    TButton* Info;
+    TTrackBar* EditCharScrollBar;
+    TUpDown* UpDown1;
+    std::unique_ptr<TTimer> Startup;
+    std::unique_ptr<TOpenDialog> OpenDialog1;
+    std::unique_ptr<TSaveDialog> SaveDialog1;
+
+    // Transforms of the edited glyph.
+    void RotLeftClick(TObject* Sender);
+    void RotRightClick(TObject* Sender);
+    void RotUpClick(TObject* Sender);
+    void RotDownClick(TObject* Sender);
+    void MirrorLRClick(TObject* Sender);
+    void MirrorUDClick(TObject* Sender);
+    void FullClick(TObject* Sender);
+    void EmptyClick(TObject* Sender);
+
+    // The character-set file named by FontFile.
+    void LoadFont();
+    void SaveFont();
+
+    // Glyph commands.
+    void CommandBoxChange(TObject* Sender);
+    void GoClick(TObject* Sender);
+
+    // Clipboard export.
+    std::string TextMask(std::string mask, std::uint8_t code);
+    void ClipboardCopyClick(TObject* Sender);
+
+    // Start-up and shut-down.
+    void FormCreate(TObject* Sender);
+    void StartupTimer(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void InfoClick(TObject* Sender);
+
+    // Rendering.
+    void ShowLCD();
+    void ShowMem();
+    void ShowRefresh();
+    void ShowChar(TCharCell cell);
+    void CharDrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
+
+    // Pixel painting on the edit grid.
+    void ChBPixel(int X, int Y);
+    void ChBMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ChBMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void ChBMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+    // Character selection.
+    void EditCharScrollBarChange(TObject* Sender);
+    void EditCharScrollBarKeyPress(TObject* Sender, std::uint8_t& Key);
+    void UpDown1Click(TObject* Sender, TUDBtnType Button);
+    static std::string IntToBin(std::int32_t Value, std::uint8_t Digits);
+
+    // Display text entry.
+    void LcdStrKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+    void LcdStrKeyPress(TObject* Sender, std::uint8_t& Key);
+    void LcdStrKeyUp(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+
+    // File commands.
+    void OpenFileButtonClick(TObject* Sender);
+    void SaveFileButtonClick(TObject* Sender);
+
+    // Settings file.
+    void LoadConfig();
+    void SaveConfig();
+
+    // Mask dialog.
+    void ClipboardMaskClick(TObject* Sender);
+
+private:
+    // Set while the set in memory is not what FontFile holds because reading it failed: closing then
+    // must not write over that file. An Open or a Save that names a file clears it.
+    bool fontFileUnread_ = false;
+    // A close that could not write the character set keeps the window open once.
+    bool closeFailedBefore_ = false;
+
+    void layOut();
+    void createGrids();
+    void runTransform(int transform);
+    void setFileCaption(const std::string& prefix);
+};
+
+extern TForm1* Form1;
+
+// The display rule: "(k)" below 32, else the character of code k.
+std::string DisplayCellText(std::uint8_t code);
+// The MemList line of a user-definable code: "k : RR,RR,RR,RR,RR,RR,RR,RR".
+std::string MemListLine(int code, const TCharPixels& glyph);
