@@ -10,11 +10,16 @@
 class EInOutError : public std::runtime_error {
 public:
     explicit EInOutError(int errorCode);
+    EInOutError(int errorCode, const std::string& message);
+    // The error for a failed system call: the mapped code's message, or "I/O error <errno>" for an errno
+    // that has no code of its own (so EIO reads "I/O error 5", not the message of code 5).
+    static EInOutError FromErrno(int errnoValue);
     int ErrorCode;
 };
 
 std::string InOutErrorMessage(int errorCode);
-// Maps errno to the file error code: ENOENT 2, EACCES/EPERM/EROFS/EISDIR 5, EMFILE 4, ENOSPC 101, else errno.
+// Maps errno to the file error code: ENOENT 2, ENOTDIR/ENAMETOOLONG 3, EMFILE/ENFILE 4,
+// EACCES/EPERM/EROFS/EISDIR 5, ENOSPC/EDQUOT 101, else errno.
 int InOutErrorCode(int errnoValue);
 
 // True when `path` names an existing file that is not a folder.
