@@ -169,42 +169,17 @@ std::string ResolveLinks(std::string path)
 // A new file beside the target; removed again unless it was renamed over the target.
 class TempFile {
 public:
-    explicit TempFile(const std::string& target)
-    {
-        static std::atomic<unsigned> counter{0};
-        // Short enough that a target name of the longest allowed length still leaves room.
-        const std::string base = BaseName(target).substr(0, 100);
-        const std::string dir = DirName(target);
-        for (int attempt = 0;; ++attempt) {
-            path_ = dir + "/." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++)
-                    + ".tmp";
-            const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                fd_ = fd;
-                return;
-            }
-            if (errno != EEXIST || attempt == 100)
-                ThrowErrno(errno);
-        }
-    }
+    explicit TempFile(const std::string& target) : TempFile(CreateBeside(target)) {}
     ~TempFile()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
         if (!committed_)
             ::unlink(path_.c_str());
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    int Fd() const { return fd_; }
-    void Close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            ThrowErrno(errno);
-    }
+    int Fd() const { return file_.Get(); }
+    void Close() { file_.Close(); }
     void RenameOver(const std::string& target)
     {
         if (::rename(path_.c_str(), target.c_str()) != 0)
@@ -213,8 +188,32 @@ public:
     }
 
 private:
+    struct Created {
+        std::string path;
+        int fd;
+    };
+    explicit TempFile(Created created) : path_(std::move(created.path)), file_(created.fd) {}
+
+    // Opened with the mode 0666 that the umask trims, as any new file.
+    static Created CreateBeside(const std::string& target)
+    {
+        static std::atomic<unsigned> counter{0};
+        // Short enough that a target name of the longest allowed length still leaves room.
+        const std::string base = BaseName(target).substr(0, 100);
+        const std::string dir = DirName(target);
+        for (int attempt = 0;; ++attempt) {
+            std::string path = dir + "/." + base + "." + std::to_string(::getpid()) + "-"
+                               + std::to_string(counter++) + ".tmp";
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0)
+                return {std::move(path), fd};
+            if (errno != EEXIST || attempt == 100)
+                ThrowErrno(errno);
+        }
+    }
+
     std::string path_;
-    int fd_ = -1;
+    FileHandle file_;
     bool committed_ = false;
 };
 
