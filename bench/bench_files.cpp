@@ -1,44 +1,22 @@
 // Reading and writing the character-set file, and the mask expansion.
+#include "files/file_helpers.h"
 #include "files/font_file.h"
 #include "model/number_text.h"
 #include "model/text_mask.h"
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 // One folder for the whole run, removed at exit.
-class BenchDir {
-public:
-    BenchDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dotrune-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~BenchDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string Path(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-const BenchDir& Dir()
+const TempDir& Dir()
 {
-    static const BenchDir dir;
+    static const TempDir dir;
     return dir;
 }
 
@@ -51,23 +29,11 @@ TFontChars SampleFont()
     return font;
 }
 
-// A file of `lines` character-set lines, about 30 bytes each; codes repeat, so most lines are duplicates.
 std::string LinesFile(long lines)
 {
     const std::string path = Dir().Path("lines-" + std::to_string(lines) + ".lcd");
-    if (std::filesystem::exists(path))
-        return path;
-    std::ofstream out(path, std::ios::binary);
-    std::string chunk;
-    for (long i = 0; i < lines; ++i) {
-        chunk += "Font" + std::to_string(i * 7 % 1000) + "=" + HexByte(static_cast<std::uint8_t>(i % 32))
-                 + ",11,11,11,1F,11,11,00\r\n";
-        if (chunk.size() > (1 << 16)) {
-            out << chunk;
-            chunk.clear();
-        }
-    }
-    out << chunk;
+    if (!std::filesystem::exists(path))
+        WriteManyFontLines(path, lines);
     return path;
 }
 

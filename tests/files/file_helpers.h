@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/text_file.h"
+#include "model/number_text.h"
 
 #include <csignal>
 #include <dirent.h>
@@ -66,6 +67,25 @@ inline std::string ReadBytes(const std::string& path)
     if (!in)
         throw std::runtime_error("cannot read " + path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A character-set file of `count` lines of about 30 bytes. Line i names code (7 * i) mod 1000, so most
+// lines repeat a code or name none of 0-255, and its row 0 is i mod 32.
+inline void WriteManyFontLines(const std::string& path, long count)
+{
+    std::ofstream out(path, std::ios::binary);
+    std::string chunk;
+    for (long i = 0; i < count; ++i) {
+        chunk += "Font" + std::to_string(i * 7 % 1000) + "=" + HexByte(static_cast<std::uint8_t>(i % 32))
+                 + ",11,11,11,1F,11,11,00\r\n";
+        if (chunk.size() > (1 << 16)) {
+            out << chunk;
+            chunk.clear();
+        }
+    }
+    out << chunk;
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
 }
 
 inline std::string JoinCrLf(const std::vector<std::string>& lines)

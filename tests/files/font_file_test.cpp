@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <random>
 
@@ -312,22 +311,9 @@ TEST(LoadFontFile, ReadsALineOf50MB)
 
 TEST(LoadFontFile, ReadsAMillionLines)
 {
-    // Line i names code (7 * i) mod 1000, so code k first appears on line i = 143 * k mod 1000
-    // (7 * 143 = 1001), and its row 0 is i mod 32. Codes 256-999 are ignored.
+    // Code k first appears on line i = 143 * k mod 1000 (7 * 143 = 1001), with row 0 = i mod 32.
     TempDir dir;
-    {
-        std::ofstream out(dir.Path("big.lcd"), std::ios::binary);
-        std::string chunk;
-        for (int i = 0; i < 1000000; ++i) {
-            chunk += "Font" + std::to_string(i * 7 % 1000) + "=" + HexByte(static_cast<std::uint8_t>(i % 32))
-                     + ",11,11,11,1F,11,11,00\r\n";
-            if (chunk.size() > (1 << 16)) {
-                out << chunk;
-                chunk.clear();
-            }
-        }
-        out << chunk;
-    }
+    WriteManyFontLines(dir.Path("big.lcd"), 1000000);
     TFontChars font{};
     LoadFontFile(dir.Path("big.lcd"), font);
     for (int code = 0; code < 256; ++code) {
