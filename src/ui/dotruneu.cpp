@@ -92,8 +92,12 @@ void SetUpPixelGrid(TDrawGrid* grid, bool editGrid)
 
 std::string DisplayCellText(std::uint8_t code)
 {
-    if (code < 32)
-        return "(" + std::to_string(code) + ")";
+    if (code < 32) {
+        std::string text = "(";
+        text += std::to_string(code);
+        text += ')';
+        return text;
+    }
     return std::string(1, static_cast<char>(code));
 }
 
