@@ -38,9 +38,14 @@ protected:
     // Takes the widget, parents it to the owner's client area and registers with the owner.
     TControl(TForm* owner, QWidget* widget);
     virtual void FontChanged() {}
+    // Shapes, labels and speed buttons lie beneath every windowed control of the form.
+    void MakeGraphic();
 
 private:
+    friend class TForm;
     TForm* owner_;
     QWidget* widget_;
     TFont font_;
+    bool ownFont_ = false;  // else the form's font
+    void ParentFontChanged(const TFont& font);
 };

@@ -59,4 +59,5 @@ private:
     Window* window_;
     TFont font_;
     std::vector<std::unique_ptr<TControl>> controls_;
+    TControl* firstInTabOrder_ = nullptr;
 };

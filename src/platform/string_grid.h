@@ -42,4 +42,5 @@ private:
     int row_ = 0;
     std::vector<std::string> cells_;
     void resizeCells();
+    void reshape(int cols, int rows);
 };

@@ -1,0 +1,56 @@
+#include "platform/label.h"
+
+#include "platform/charset_qt.h"
+
+#include <QLabel>
+
+namespace {
+
+QLabel* MakeLabel()
+{
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setAutoFillBackground(false);
+    label->setContentsMargins(0, 0, 0, 0);
+    return label;
+}
+
+} // namespace
+
+TLabel::TLabel(TForm* owner) : TControl(owner, MakeLabel())
+{
+    MakeGraphic();
+    apply();
+}
+
+void TLabel::SetCaption(const std::string& caption)
+{
+    caption_ = caption.substr(0, caption.find('\0'));
+    apply();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    apply();
+}
+
+void TLabel::SetLayoutCenter(bool centred)
+{
+    layoutCenter_ = centred;
+    apply();
+}
+
+void TLabel::FontChanged()
+{
+    apply();
+}
+
+void TLabel::apply()
+{
+    auto* label = static_cast<QLabel*>(Widget());
+    const Qt::Alignment across = alignment_ == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    label->setAlignment(across | (layoutCenter_ ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setText(CodesToQString(caption_, Font().Charset));
+}
