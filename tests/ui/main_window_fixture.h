@@ -1,0 +1,117 @@
+#pragma once
+
+// The real main window and mask dialog on the offscreen platform, with the settings file in a
+// temporary folder and every box and file dialog answered by a script.
+//
+//     TEST_F(MainWindowTest, Something) {
+//         WriteFile("dotrune.ini", "EditChar=65\r\n");
+//         Start();                       // creates both windows, shows Form1, waits for the first tick
+//         form1->FullClick(form1->Full);
+//     }
+
+#include "model/tables.h"
+#include "platform/application.h"
+#include "support/screen_pixels.h"
+#include "support/scripted_dialogs.h"
+#include "support/window_input.h"
+#include "ui/clipboardmasku.h"
+#include "ui/config_location.h"
+#include "ui/dotruneu.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest()
+    {
+        Application.Initialize();
+        Application.SetTitle("Dotrune");
+        ResetTables();
+        LcdShift = 0;
+        SetConfigFileName(SettingsPath());
+    }
+
+    ~MainWindowTest() override
+    {
+        form2.reset();
+        form1.reset();
+        SetConfigFileName("");
+    }
+
+    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string SettingsPath() const { return Path("dotrune.ini"); }
+
+    void WriteFile(const std::string& name, const std::string& bytes) const
+    {
+        QFile file(QString::fromStdString(Path(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    std::string ReadFile(const std::string& path) const
+    {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll().toStdString();
+    }
+
+    // Both windows created, as at program start; Form1 still hidden, its start-up timer on.
+    void Create()
+    {
+        form1 = std::make_unique<TForm1>();
+        form2 = std::make_unique<TForm2>();
+    }
+
+    // Create, show the main window and let the event loop deliver the start-up tick.
+    void Start()
+    {
+        Create();
+        form1->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1->Widget()));
+        QElapsedTimer waited;
+        waited.start();
+        while (form1->Startup->Enabled() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(form1->Startup->Enabled());
+        QCoreApplication::processEvents();
+    }
+
+    // What the screen shows at the centre of pixel (col, row) of a cell's grid, as 0xRRGGBB.
+    static unsigned ScreenCellColor(const TCharCell& cell, int col, int row)
+    {
+        const TRect rect = cell.Grid->CellRect(col, row);
+        return ScreenPixel(cell.Grid->Widget(), (rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2);
+    }
+
+    // The glyph that the screen shows in a cell's grid: a pixel is set where it has the cell's OnColor.
+    static TCharPixels ScreenGlyph(const TCharCell& cell)
+    {
+        const QImage image = ScreenPixels(cell.Grid->Widget());
+        TCharPixels glyph{};
+        for (int col = 0; col < GlyphColumns; ++col)
+            for (int row = 0; row < GlyphRows; ++row) {
+                const TRect rect = cell.Grid->CellRect(col, row);
+                const unsigned color =
+                    image.pixel((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2) & 0xFFFFFFu;
+                glyph[col][row] = color == cell.OnColor ? 1 : 0;
+            }
+        return glyph;
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+};
