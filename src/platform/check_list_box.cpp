@@ -16,7 +16,11 @@ QListWidget* List(const TCheckListBox* box)
 
 TCheckListBox::TCheckListBox(TForm* owner) : TControl(owner, new QListWidget)
 {
-    List(this)->setSelectionMode(QAbstractItemView::SingleSelection);
+    QListWidget* list = List(this);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A list box scrolls up and down only; a line too long for it is cut at its edge.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
 }
 
 void TCheckListBox::SetItems(const std::vector<std::string>& items)
