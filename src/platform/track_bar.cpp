@@ -70,21 +70,21 @@ TTrackBar::TTrackBar(TForm* owner) : TControl(owner, new TrackSlider(this))
 
 void TTrackBar::SetMin(int min)
 {
-    const int before = Position();
-    {
-        const QSignalBlocker quiet(Slider(this));
-        Slider(this)->setMinimum(min);
-    }
-    if (Position() != before && OnChange)
-        OnChange(this);
+    setRange(min, std::max(min, Slider(this)->maximum()));
 }
 
 void TTrackBar::SetMax(int max)
 {
+    setRange(std::min(max, Slider(this)->minimum()), max);
+}
+
+// A narrower range moves the thumb into it: a change like any other set by the program.
+void TTrackBar::setRange(int min, int max)
+{
     const int before = Position();
     {
         const QSignalBlocker quiet(Slider(this));
-        Slider(this)->setMaximum(max);
+        Slider(this)->setRange(min, max);
     }
     if (Position() != before && OnChange)
         OnChange(this);

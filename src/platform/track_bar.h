@@ -20,4 +20,7 @@ public:
 
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
+
+private:
+    void setRange(int min, int max);
 };

@@ -171,21 +171,27 @@ TEST_F(FormWindowTest, HintsShowOnlyOnFormsThatShowHints)
     EXPECT_EQ(HintShownAt(button->Widget(), {5, 5}), QString());
 }
 
-TEST_F(FormWindowTest, HintShowsWhenTheMouseRestsOnAControl)
+TEST_F(FormWindowTest, HintShowsWhenTheMouseRestsOnAControlEnabledOrNot)
 {
     auto* shape = new TShape(form.get());
     shape->SetBounds(10, 10, 60, 40);
-    shape->SetHint("LCD area");
+    shape->SetHint("User defined characters");
+    auto* disabled = new TButton(form.get());
+    disabled->SetBounds(100, 10, 34, 20);
+    disabled->SetHint("LCD area");
+    disabled->SetEnabled(false);
     form->SetShowHint(true);
     ShowForm();
     form->Widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
-    QToolTip::hideText();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-    Move(shape->Widget(), {20, 20});
-    Move(shape->Widget(), {21, 20});
-    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("LCD area"));
+    for (TControl* control : std::initializer_list<TControl*>{shape, disabled}) {
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        Move(control->Widget(), {10, 10});
+        Move(control->Widget(), {11, 10});
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+        EXPECT_EQ(QToolTip::text(), control == shape ? QStringLiteral("User defined characters") : QStringLiteral("LCD area"));
+    }
 }
 
 TEST_F(FormWindowTest, ControlsWithoutAFontOfTheirOwnUseTheForms)
