@@ -92,8 +92,10 @@ void GridWidget::CanvasPainted(const QRect& area)
 {
     if (redrawing_)
         return;  // the redraw puts it on the screen itself
+    const bool pending = !painted_.isEmpty();
     painted_ |= area;
-    MarkForFlush(this);
+    if (!pending)
+        MarkForFlush(this);
 }
 
 bool GridWidget::PrepareFlush()
