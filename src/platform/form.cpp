@@ -8,6 +8,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QToolTip>
 #include <QWidget>
 
@@ -132,6 +135,24 @@ void TForm::SetColorBtnFace()
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window_->setPalette(palette);
     window_->setAutoFillBackground(true);
+}
+
+void TForm::SetIcon(const std::vector<std::string>& rows, const std::vector<TColor>& palette)
+{
+    const int height = static_cast<int>(rows.size());
+    const int width = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (int y = 0; y < height; ++y) {
+        const std::string& row = rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width && x < static_cast<int>(row.size()); ++x) {
+            bool isDigit = false;
+            const auto index = QString(QChar(row[static_cast<std::size_t>(x)])).toUInt(&isDigit, 16);
+            if (isDigit && index < palette.size())
+                image.setPixel(x, y, 0xFF000000u | palette[index]);
+        }
+    }
+    window_->setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& controls)

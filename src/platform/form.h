@@ -1,5 +1,6 @@
 #pragma once
 
+#include "color.h"
 #include "events.h"
 #include "font.h"
 
@@ -35,6 +36,8 @@ public:
     void SetFont(const TFont& font);  // the font of every control without one of its own
     const TFont& Font() const { return font_; }
     void SetColorBtnFace();
+    // The window's icon from rows of palette indices, one hexadecimal digit ('0'-'F') a pixel.
+    void SetIcon(const std::vector<std::string>& rows, const std::vector<TColor>& palette);
 
     // Tab order of the windowed controls, first to last; the first one gets the focus when shown.
     void SetTabOrder(const std::vector<TControl*>& controls);

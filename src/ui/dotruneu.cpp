@@ -88,6 +88,23 @@ void SetUpPixelGrid(TDrawGrid* grid, bool editGrid)
     grid->SetEnabled(editGrid);
 }
 
+// The program's icon: a dot-matrix "A" on a green ground, in the 16 colours of the classic palette.
+void SetProgramIcon(TForm* form)
+{
+    static const std::vector<TColor> palette = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                                0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                                0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    static const char* const letter[GlyphRows] = {".###.", "#...#", "#...#", "#...#", "#####", "#...#", "#...#", "....."};
+    std::vector<std::string> rows(32, std::string(32, '2'));
+    for (int row = 0; row < GlyphRows; ++row)
+        for (int col = 0; col < GlyphColumns; ++col)
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 5; ++x)
+                    rows[static_cast<std::size_t>(row * 4 + y)][static_cast<std::size_t>(1 + col * 6 + x)] =
+                        letter[row][col] == '#' ? '0' : 'A';
+    form->SetIcon(rows, palette);
+}
+
 } // namespace
 
 std::string DisplayCellText(std::uint8_t code)
@@ -145,6 +162,7 @@ void TForm1::layOut()
     SetTop(106);
     SetColorBtnFace();
     SetShowHint(true);
+    SetProgramIcon(this);
     SetFont(MakeFont("MS Sans Serif", 11, false));
 
     const TFont numberFont = MakeFont("MS Sans Serif", 16, true);
