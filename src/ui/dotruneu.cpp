@@ -183,10 +183,12 @@ void TForm1::layOut()
     OpenFileButton->SetFont(fileButtonFont);
     OpenFileButton->SetGlyph(TSpeedGlyph::OpenFolder);
     OpenFileButton->SetCaption("Open");
+    OpenFileButton->OnClick = [this](TObject* s) { OpenFileButtonClick(s); };
     SaveFileButton = Place(new TSpeedButton(this), 128, 380, 34, 34, "Save (as) a character set");
     SaveFileButton->SetFont(fileButtonFont);
     SaveFileButton->SetGlyph(TSpeedGlyph::Diskette);
     SaveFileButton->SetCaption("Save");
+    SaveFileButton->OnClick = [this](TObject* s) { SaveFileButtonClick(s); };
 
     TLabel** const codeLabels[] = {&Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
     for (int i = 0; i < 7; ++i)
