@@ -22,6 +22,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -108,6 +111,37 @@ protected:
                 glyph[col][row] = color == cell.OnColor ? 1 : 0;
             }
         return glyph;
+    }
+
+    // A left click at the middle of a control, sent through its window.
+    static void ClickControl(const TControl* control)
+    {
+        window_input::Click(control->Widget(), Qt::LeftButton, control->Widget()->rect().center());
+    }
+
+    // Where the check box of MemList item `code` is, in the list's viewport.
+    QPoint MemListTickPoint(int code) const
+    {
+        auto* list = static_cast<QListWidget*>(form1->MemList->Widget());
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.rect = list->visualItemRect(list->item(code));
+        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+    }
+
+    // A click on the check box of MemList item `code`, as the user ticks or unticks it.
+    void ClickMemListTick(int code) const
+    {
+        window_input::Click(static_cast<QListWidget*>(form1->MemList->Widget())->viewport(), Qt::LeftButton,
+                            MemListTickPoint(code));
+    }
+
+    // Opens the mask dialog with a click on "Mask" and waits until it is on the screen.
+    void ClickMask()
+    {
+        ClickControl(form1->ClipboardMask);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form2->Widget()));
     }
 
     QTemporaryDir dir;
