@@ -31,15 +31,6 @@ constexpr std::array<std::array<int, GlyphRows>, UserCharCount> UserRows = {{
     {0x15, 0x0A, 0x15, 0x0A, 0x15, 0x0A, 0x15, 0x0A},
 }};
 
-TCharPixels GlyphOfRows(const std::array<int, GlyphRows>& rows)
-{
-    TCharPixels glyph{};
-    for (int row = 0; row < GlyphRows; ++row)
-        for (int col = 0; col < GlyphColumns; ++col)
-            glyph[col][row] = static_cast<std::uint8_t>((rows[static_cast<std::size_t>(row)] >> (4 - col)) & 1);
-    return glyph;
-}
-
 void ClickButton(const TButton* button)
 {
     Click(button->Widget(), Qt::LeftButton, button->Widget()->rect().center());

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -110,6 +111,15 @@ protected:
                     image.pixel((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2) & 0xFFFFFFu;
                 glyph[col][row] = color == cell.OnColor ? 1 : 0;
             }
+        return glyph;
+    }
+
+    // A glyph from its 8 row values, top row first (column 0 in bit 4).
+    static TCharPixels GlyphOfRows(const std::array<int, GlyphRows>& rows)
+    {
+        TCharPixels glyph{};
+        for (int row = 0; row < GlyphRows; ++row)
+            SetRowValue(glyph, row, static_cast<std::uint32_t>(rows[static_cast<std::size_t>(row)]));
         return glyph;
     }
 
