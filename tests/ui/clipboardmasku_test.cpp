@@ -411,4 +411,16 @@ TEST_F(MaskDialogTest, ExampleCannotBeEdited)
     EXPECT_EQ(text->toPlainText(), QStringLiteral("4"));
 }
 
+// Control characters and the codes Windows-1252 leaves unassigned go through the edit byte for byte.
+TEST_F(MaskDialogTest, ShowAndOkKeepEveryByteOfTheMask)
+{
+    const std::string mask = "a\tb\x01" "c\x7F" "d\x81" "e #i";
+    StartWithGlyphs("ClipboardMask=" + mask + "\r\nCopyMaskedText1=1\r\n");
+    ClickMask();
+    EXPECT_EQ(EditText(), mask);
+    EXPECT_EQ(Memo(), Lines({"a\tb\x01" "c\x7F" "d\x81" "e 1"}));
+    ClickControl(form2->ClipboardOK);
+    EXPECT_EQ(ClipMask, mask);
+}
+
 } // namespace
