@@ -71,6 +71,59 @@ protected:
         return file.readAll().toStdString();
     }
 
+    // A different glyph for every code (rows 0 and 1 hold the code's bits), so a glyph shown or stored
+    // under the wrong code shows.
+    static void FillSetWithPatterns()
+    {
+        for (std::uint32_t code = 0; code < 256; ++code) {
+            TCharPixels& glyph = FontChars[code];
+            SetRowValue(glyph, 0, code & 0x1F);
+            SetRowValue(glyph, 1, code >> 5);
+            for (int row = 2; row < GlyphRows; ++row)
+                SetRowValue(glyph, row, code + static_cast<std::uint32_t>(row) * 7);
+        }
+    }
+
+    // Telling what a step repainted: Mark fills every pixel of a cell's grid with Marker and puts that
+    // on the screen; a repaint of the cell replaces it, so MarkedPixels (0-40) shows what was left alone.
+    static constexpr TColor Marker = 0xFF00FF;  // no colour of the program's
+
+    static void Mark(const TCharCell& cell)
+    {
+        Dispatch([&] {
+            cell.Grid->Canvas().SetBrushColor(Marker);
+            for (int col = 0; col < GlyphColumns; ++col)
+                for (int row = 0; row < GlyphRows; ++row)
+                    cell.Grid->Canvas().FillRect(cell.Grid->CellRect(col, row));
+        });
+    }
+
+    static int MarkedPixels(const TCharCell& cell)
+    {
+        const QImage image = ScreenPixels(cell.Grid->Widget());
+        int marked = 0;
+        for (int col = 0; col < GlyphColumns; ++col)
+            for (int row = 0; row < GlyphRows; ++row) {
+                const TRect rect = cell.Grid->CellRect(col, row);
+                marked += (image.pixel(rect.Left, rect.Top) & 0xFFFFFFu) == Marker ? 1 : 0;
+            }
+        return marked;
+    }
+
+    // Marks all 42 grids and gives every MemList line the text "marker k", which no repaint writes.
+    void MarkAll() const
+    {
+        for (const auto& column : LcdCells)
+            for (const auto& cell : column)
+                Mark(cell);
+        for (const auto& cell : MemCells)
+            Mark(cell);
+        Mark(ChBCell);
+        Mark(ChLCell);
+        for (int code = 0; code < UserCharCount; ++code)
+            form1->MemList->SetItem(code, "marker " + std::to_string(code));
+    }
+
     // Both windows created, as at program start; Form1 still hidden, its start-up timer on.
     void Create()
     {
