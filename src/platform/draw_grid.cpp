@@ -55,6 +55,8 @@ void TCanvas::FillRect(const TRect& rect)
 {
     if (!image_ || rect.Width() <= 0 || rect.Height() <= 0)
         return;
+    if (owner_)
+        owner_->FitCanvas();
     const QRect area = ToQRect(rect) & image_->rect();
     FillImage(*image_, area, brush_);
     if (owner_ && !area.isEmpty())
@@ -81,6 +83,11 @@ GridWidget::GridWidget(TDrawGrid* grid) : grid_(grid)
 GridWidget::~GridWidget()
 {
     ForgetFlush(this);
+}
+
+void GridWidget::FitCanvas()
+{
+    grid_->relayout();
 }
 
 bool GridWidget::Painting()
@@ -199,8 +206,11 @@ TDrawGrid::TDrawGrid(TForm* owner) : TControl(owner, new GridWidget(this)), imag
 {
     auto* widget = static_cast<GridWidget*>(Widget());
     canvas_.owner_ = widget;
+    // The surface takes the widget's size when first painted on or resized. Made now, it would have
+    // the 640 x 480 that Qt gives a widget created without a parent: 1.2 MB filled for every grid,
+    // 50 MB for the main window, only to be dropped when the window is shown.
+    canvas_.image_ = image_.get();
     widget->SetReady();
-    relayout();
 }
 
 TDrawGrid::~TDrawGrid()

@@ -15,6 +15,8 @@ public:
     ~GridWidget() override;
 
     void CanvasPainted(const QRect& area);
+    // Gives the canvas the widget's current size (a hidden widget gets no resize event until shown).
+    void FitCanvas();
     // Marks the painted area for the next synchronous paint; false when the grid is not on screen.
     bool PrepareFlush();
     void FinishFlush();
