@@ -34,6 +34,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class MainWindowTest : public testing::Test {
 protected:
@@ -205,6 +206,39 @@ protected:
     {
         ClickControl(form1->ClipboardMask);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form2->Widget()));
+    }
+
+    std::string Caption() const { return form1->Widget()->windowTitle().toStdString(); }
+
+    // Closes the main window as its close box does; true when it went away.
+    bool CloseWindow() const
+    {
+        form1->Close();
+        QCoreApplication::processEvents();
+        return !form1->Widget()->isVisible();
+    }
+
+    // The texts of the boxes shown so far, each checked to be an error box.
+    void ExpectErrorBoxes(const std::vector<std::string>& texts) const
+    {
+        std::vector<std::string> shown;
+        for (const auto& message : dialogs.Messages) {
+            shown.push_back(message.Text);
+            EXPECT_EQ(message.Caption, "Dotrune");
+            EXPECT_EQ(message.Icon, TMsgIcon::Stop);
+        }
+        EXPECT_EQ(shown, texts);
+    }
+
+    // Ends this run as the program ends, so that Start() begins the next one: windows gone, tables as
+    // at a process start, nothing recorded. The files stay.
+    void EndRun()
+    {
+        form2.reset();
+        form1.reset();
+        ResetTables();
+        dialogs.Messages.clear();
+        dialogs.FileDialogs.clear();
     }
 
     QTemporaryDir dir;
