@@ -5,6 +5,7 @@
 
 #include "files/font_file.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
@@ -404,6 +405,60 @@ TEST_F(DotruneuTest, EveryComponentHasItsPlaceSizeAndHint)
         EXPECT_EQ(c.control->Widget()->geometry(), QRect(c.left, c.top, c.width, c.height));
         EXPECT_EQ(c.control->Widget()->toolTip(), QString::fromUtf8(c.hint));
     }
+}
+
+TEST_F(DotruneuTest, CaptionsAndFontsAreThoseOfTheLayout)
+{
+    Start();
+    const auto buttonText = [](const TControl* control) {
+        return static_cast<const QAbstractButton*>(control->Widget())->text();
+    };
+    const auto labelText = [](const TControl* control) { return static_cast<const QLabel*>(control->Widget())->text(); };
+    const struct {
+        const char* name;
+        const TControl* control;
+        std::function<QString(const TControl*)> text;
+        const char* caption;  // UTF-8
+        const char* font;
+        int height;
+        bool bold;
+    } components[] = {
+        {"Label1", form1->Label1, labelText, "0", "MS Sans Serif", 16, true},
+        {"Label4", form1->Label4, labelText, "1", "MS Sans Serif", 16, true},
+        {"Label10", form1->Label10, labelText, "7", "MS Sans Serif", 16, true},
+        {"Label2", form1->Label2, labelText, "\u25BA", "Terminal", 19, true},
+        {"LabelNumDec", form1->LabelNumDec, labelText, "16", "MS Sans Serif", 13, true},
+        {"LabelNumHex", form1->LabelNumHex, labelText, "0x10", "MS Sans Serif", 13, true},
+        {"LabelNumBin", form1->LabelNumBin, labelText, "0001 0000", "MS Serif", 11, false},
+        {"OpenFileButton", form1->OpenFileButton, buttonText, "Open", "MS Serif", 9, false},
+        {"SaveFileButton", form1->SaveFileButton, buttonText, "Save", "MS Serif", 9, false},
+        {"RotLeft", form1->RotLeft, buttonText, "\u21E6", "Wingdings", 15, false},
+        {"RotRight", form1->RotRight, buttonText, "\u21E8", "Wingdings", 15, false},
+        {"RotUp", form1->RotUp, buttonText, "\u21E7", "Wingdings", 15, false},
+        {"RotDown", form1->RotDown, buttonText, "\u21E9", "Wingdings", 15, false},
+        {"MirrorLR", form1->MirrorLR, buttonText, "\u2B04", "Wingdings", 15, false},
+        {"MirrorUD", form1->MirrorUD, buttonText, "\u21F3", "Wingdings", 13, false},
+        {"Full", form1->Full, buttonText, "\u25A0", "Wingdings", 15, false},
+        {"Empty", form1->Empty, buttonText, "\u25A1", "Wingdings", 15, false},
+        {"Go", form1->Go, buttonText, "Go", "MS Sans Serif", 11, false},
+        {"ClipboardMask", form1->ClipboardMask, buttonText, "Mask", "MS Sans Serif", 11, false},
+        {"ClipboardCopy", form1->ClipboardCopy, buttonText, "Copy", "MS Sans Serif", 11, false},
+        {"Info", form1->Info, buttonText, "Info", "MS Sans Serif", 11, false},
+    };
+    for (const auto& c : components) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text(c.control), QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.control->Font().Name, c.font);
+        EXPECT_EQ(c.control->Font().Height, c.height);
+        EXPECT_EQ(c.control->Font().Bold, c.bold);
+    }
+    EXPECT_EQ(form1->Label2->Font().Charset, TFontCharset::Oem);
+    EXPECT_EQ(form1->LcdStr->Font().Name, "MS Sans Serif");
+    EXPECT_EQ(form1->LcdStr->Font().Height, 19);
+    EXPECT_TRUE(form1->LcdStr->Font().Bold);
+    EXPECT_EQ(form1->MemList->Font().Name, "System");
+    EXPECT_EQ(form1->MemList->Font().Height, 13);
+    EXPECT_TRUE(form1->MemList->Font().Bold);
 }
 
 TEST_F(DotruneuTest, RunTimeGridsLieOnTheirShapes)
