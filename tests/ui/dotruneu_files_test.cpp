@@ -5,11 +5,8 @@
 
 #include <QDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,28 +91,9 @@ protected:
     bool Exists(const std::string& name) const { return QFile::exists(QString::fromStdString(Path(name))); }
 };
 
-// While it lives, opening any further file fails with "Too many open files": the descriptor limit is
-// set to the lowest free descriptor.
-class DescriptorsExhausted {
-public:
-    DescriptorsExhausted()
-    {
-        ::getrlimit(RLIMIT_NOFILE, &old_);
-        const int lowestFree = ::dup(0);
-        ::close(lowestFree);
-        rlimit limit = old_;
-        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
-        ::setrlimit(RLIMIT_NOFILE, &limit);
-    }
-    ~DescriptorsExhausted() { Lift(); }
-    DescriptorsExhausted(const DescriptorsExhausted&) = delete;
-    DescriptorsExhausted& operator=(const DescriptorsExhausted&) = delete;
-
-    void Lift() { ::setrlimit(RLIMIT_NOFILE, &old_); }
-
-private:
-    rlimit old_{};
-};
+// A file that exists but cannot be read: reading it fails with EIO. Writing over it would fail too,
+// and be reported, so a close that tried shows another error box.
+constexpr const char* UnreadableSet = "/proc/self/mem";
 
 TEST_F(FileCommandsTest, CancellingEitherDialogChangesNothing)
 {
@@ -411,31 +389,24 @@ TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadIsReportedAndNotWrittenOver)
     StartOnSetA();
     ClickControl(form1->Full);
     const TFontChars inMemory = FontChars;
-    const std::string unreadable = PartialSetBytes({{16, Glyph(3)}});
-    WriteFile("b.lcd", unreadable);
-    dialogs.AnswerFile(Path("b.lcd"));
-    DescriptorsExhausted exhausted;
-    dialogs.OnMessage = [&](const TMessageBoxRequest&) { exhausted.Lift(); };
+    const std::string held = Path("held.lcd");  // the dialog shows names with an extension
+    ASSERT_TRUE(QFile::link(UnreadableSet, QString::fromStdString(held)));
+    dialogs.AnswerFile(held);
 
     ClickFileButton(Command::Open);
-    exhausted.Lift();
 
-    ExpectErrorBoxes({"Too many open files."});
-    EXPECT_EQ(FontFile, Path("b.lcd"));
-    EXPECT_EQ(Caption(), "5x7 Dotrune - b.lcd");
+    ExpectErrorBoxes({"I/O error 5."});
+    EXPECT_EQ(FontFile, held);
+    EXPECT_EQ(Caption(), "5x7 Dotrune - held.lcd");
     EXPECT_EQ(DifferingCodes(FontChars, inMemory), std::vector<int>{});
     EXPECT_EQ(ScreenGlyph(ChBCell), inMemory[16]);
 
-    // Closing writes the settings but leaves the unread file as it was.
+    // Closing writes the settings and leaves the unread file alone.
     EXPECT_TRUE(CloseWindow());
-    ExpectErrorBoxes({"Too many open files."});
-    EXPECT_EQ(ReadFile(Path("b.lcd")), unreadable);
+    ExpectErrorBoxes({"I/O error 5."});
     EXPECT_EQ(ReadFile(Path("a.lcd")), WholeSetLf(SetA()));
-    EXPECT_NE(ReadFile(SettingsPath()).find("FontFile=" + Path("b.lcd") + "\r\n"), std::string::npos);
+    EXPECT_NE(ReadFile(SettingsPath()).find("FontFile=" + held + "\r\n"), std::string::npos);
 }
-
-// The settings name a file that exists but cannot be read (reading it fails with EIO).
-constexpr const char* UnreadableSet = "/proc/self/mem";
 
 TEST_F(FileCommandsTest, StartUpOnASetThatCannotBeReadReportsItAndClosesWithoutWritingIt)
 {
