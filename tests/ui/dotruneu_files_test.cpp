@@ -4,6 +4,7 @@
 #include "files/font_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-// A glyph that differs from the glyph of every other seed below 32.
+// Glyphs that differ for any two seeds below 32.
 TCharPixels Glyph(int seed)
 {
     TCharPixels glyph{};
@@ -22,7 +23,7 @@ TCharPixels Glyph(int seed)
     return glyph;
 }
 
-// Set A: each code has its own glyph.
+// Set A: a glyph for every code, unlike those of the neighbouring codes.
 TFontChars SetA()
 {
     TFontChars font{};
@@ -192,7 +193,7 @@ TEST_F(FileCommandsTest, OpenMergesTheFileAndRefreshesEveryView)
     EXPECT_EQ(ScreenGlyph(ChLCell), new16);
     EXPECT_EQ(ScreenGlyph(MemCells[3]), new3);
     EXPECT_EQ(ScreenGlyph(MemCells[4]), SetA()[4]);
-    EXPECT_EQ(form1->MemList->Item(3), MemListLine(3, new3));
+    EXPECT_EQ(form1->MemList->Item(3), "3 : 15,1A,1F,04,09,0E,13,18");
     EXPECT_EQ(ScreenGlyph(LcdCells[0][0]), new3);
     EXPECT_EQ(ScreenGlyph(LcdCells[1][0]), new16);
     EXPECT_EQ(ScreenGlyph(LcdCells[2][0]), new65);
@@ -316,7 +317,7 @@ TEST_F(FileCommandsTest, NameWithoutExtensionGetsLcd)
         ClickFileButton(c.command);
 
         EXPECT_EQ(FontFile, Path(c.chosen));
-        EXPECT_EQ(Caption(), "5x7 Dotrune - " + ExtractFileName(Path(c.chosen)));
+        EXPECT_EQ(Caption(), "5x7 Dotrune - " + QFileInfo(c.chosen).fileName().toStdString());
         if (c.command == Command::Open) {
             EXPECT_EQ(FontChars[16], Glyph(7));
         } else {
@@ -351,7 +352,7 @@ TEST_F(FileCommandsTest, SaveToATargetThatCannotBeWrittenIsReportedAndClosingSta
 
         ExpectErrorBoxes({c.message});
         EXPECT_EQ(FontFile, Path(c.target));
-        EXPECT_EQ(Caption(), "5x7 Dotrune - " + ExtractFileName(c.target));
+        EXPECT_EQ(Caption(), "5x7 Dotrune - " + QFileInfo(c.target).fileName().toStdString());
 
         // The first close reports it and stays open; the settings are written all the same.
         EXPECT_FALSE(CloseWindow());
@@ -389,7 +390,7 @@ TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadIsReportedAndNotWrittenOver)
     StartOnSetA();
     ClickControl(form1->Full);
     const TFontChars inMemory = FontChars;
-    const std::string held = Path("held.lcd");  // the dialog shows names with an extension
+    const std::string held = Path("held.lcd");  // a name with an extension: the dialog keeps it
     ASSERT_TRUE(QFile::link(UnreadableSet, QString::fromStdString(held)));
     dialogs.AnswerFile(held);
 
