@@ -77,7 +77,7 @@ GridWidget::GridWidget(TDrawGrid* grid) : grid_(grid)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);  // a click or Tab; a disabled grid takes neither
 }
 
 GridWidget::~GridWidget()

@@ -518,6 +518,8 @@ TEST_F(DotruneuTest, TabWalksTheControlsInTheirOrder)
         {"ClipboardMask", form1->ClipboardMask}, {"ClipboardCopy", form1->ClipboardCopy},
         {"LcdStr", form1->LcdStr},           {"Info", form1->Info},
         {"EditCharScrollBar", form1->EditCharScrollBar},
+        // Of the pixel grids only the edit grid takes the focus; then the walk starts again.
+        {"edit grid", ChBCell.Grid},         {"CommandBox again", form1->CommandBox},
     };
     for (const auto& step : order) {
         SCOPED_TRACE(step.name);
