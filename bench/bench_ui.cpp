@@ -446,12 +446,14 @@ double Median(std::vector<double> values)
 }
 
 // The program's start to the end of its start-up refresh, each iteration next to an empty window's.
-// The reported time is the program's; the counters give both medians in milliseconds and their ratio.
+// The reported time is the program's; the counters give both medians in milliseconds and the median
+// of the ratios of each pair, which were timed back to back under the same load of the machine.
 void StartupToFirstRefresh(benchmark::State& state)
 {
     const SampleFiles files;
     std::vector<double> program;
     std::vector<double> empty;
+    std::vector<double> ratios;
     for (auto _ : state) {
         const double emptyTime = TimeChild({"--startup=empty"});
         const double programTime = TimeChild({"--startup=window", files.settings});
@@ -461,13 +463,14 @@ void StartupToFirstRefresh(benchmark::State& state)
         }
         empty.push_back(emptyTime);
         program.push_back(programTime);
+        ratios.push_back(programTime / emptyTime);
         state.SetIterationTime(programTime);
     }
     if (program.empty())
         return;
     state.counters["window_ms"] = Median(program) * 1e3;
     state.counters["empty_ms"] = Median(empty) * 1e3;
-    state.counters["ratio"] = Median(program) / Median(empty);
+    state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(StartupToFirstRefresh)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
