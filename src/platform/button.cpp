@@ -4,13 +4,57 @@
 #include "platform/charset_qt.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
+
+#include <array>
 
 namespace {
 
 constexpr int SpeedGlyphSize = 16;
+
+// The speed buttons' pictures, a character a pixel: k black, y yellow, o olive, g green, b navy,
+// s silver, w white; "." is transparent.
+using Picture = std::array<const char*, SpeedGlyphSize>;
+
+constexpr Picture OpenFolderPicture = {
+    "................", "..........ggg...", ".........g...g.g", "..............gg",
+    ".kkk.........ggg", "kyyyk...........", "kyyyykkkkkkk....", "kyyyyyyyyyyk....",
+    "kyyykkkkkkkkkkk.", "kyykoooooooooook", "kyykooooooooook.", "kykooooooooook..",
+    "kykoooooooook...", "kkooooooooook...", "kkkkkkkkkkkk....", "................",
+};
+
+constexpr Picture DiskettePicture = {
+    "................", ".kkkkkkkkkkkkkk.", ".kbksssssssskbk.", ".kbksssskkssskbk",
+    ".kbksssskkssskbk", ".kbksssssssskbk.", ".kbbkkkkkkkkbbk.", ".kbbbbbbbbbbbbk.",
+    ".kbkkkkkkkkkkbk.", ".kbkwwwwwwwwkbk.", ".kbkwkkkkkkwkbk.", ".kbkwwwwwwwwkbk.",
+    ".kbkwkkkkkkwkbk.", ".kkkwwwwwwwwkbk.", "..kkkkkkkkkkkkk.", "................",
+};
+
+QIcon PictureIcon(const Picture& picture)
+{
+    QImage image(SpeedGlyphSize, SpeedGlyphSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < SpeedGlyphSize; ++y)
+        for (int x = 0; x < SpeedGlyphSize && picture[static_cast<std::size_t>(y)][x]; ++x) {
+            QRgb color = 0;
+            switch (picture[static_cast<std::size_t>(y)][x]) {
+            case 'k': color = 0xFF000000; break;
+            case 'y': color = 0xFFFFFF00; break;
+            case 'o': color = 0xFF808000; break;
+            case 'g': color = 0xFF008000; break;
+            case 'b': color = 0xFF000080; break;
+            case 's': color = 0xFFC0C0C0; break;
+            case 'w': color = 0xFFFFFFFF; break;
+            default: continue;
+            }
+            image.setPixel(x, y, color);
+        }
+    return QIcon(QPixmap::fromImage(image));
+}
 
 QPushButton* MakePushButton()
 {
@@ -81,10 +125,10 @@ void TSpeedButton::SetGlyph(TSpeedGlyph glyph)
         button->setIcon(QIcon());
         break;
     case TSpeedGlyph::OpenFolder:
-        button->setIcon(button->style()->standardIcon(QStyle::SP_DialogOpenButton));
+        button->setIcon(PictureIcon(OpenFolderPicture));
         break;
     case TSpeedGlyph::Diskette:
-        button->setIcon(button->style()->standardIcon(QStyle::SP_DialogSaveButton));
+        button->setIcon(PictureIcon(DiskettePicture));
         break;
     }
 }

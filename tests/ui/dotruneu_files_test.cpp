@@ -53,9 +53,14 @@ std::string PartialSetBytes(const std::vector<std::pair<int, TCharPixels>>& glyp
 {
     std::string text = "[LCD Font File]\n";
     for (const auto& [code, glyph] : glyphs) {
-        text += "Font" + std::to_string(code) + "=";
-        for (int row = 0; row < GlyphRows; ++row)
-            text += (row > 0 ? "," : "") + HexByte(RowValue(glyph, row));
+        text += "Font";
+        text += std::to_string(code);
+        text += '=';
+        for (int row = 0; row < GlyphRows; ++row) {
+            if (row > 0)
+                text += ',';
+            text += HexByte(RowValue(glyph, row));
+        }
         text += "\n";
     }
     return text;
