@@ -2,7 +2,10 @@
 
 #include "platform/charset_qt.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,12 @@ void TLabel::SetLayoutCenter(bool centred)
     apply();
 }
 
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    apply();
+}
+
 void TLabel::FontChanged()
 {
     apply();
@@ -53,4 +62,9 @@ void TLabel::apply()
     const Qt::Alignment across = alignment_ == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(across | (layoutCenter_ ? Qt::AlignVCenter : Qt::AlignTop));
     label->setText(CodesToQString(caption_, Font().Charset));
+    if (autoSize_) {
+        const QFontMetrics metrics(label->font());
+        label->resize(std::max(label->width(), metrics.horizontalAdvance(label->text())),
+                      std::max(label->height(), metrics.height()));
+    }
 }

@@ -15,6 +15,8 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetAlignment(TAlignment alignment);
     void SetLayoutCenter(bool centred);  // centred up-down too
+    // The label grows to fit its caption in its font, never below the size it was given.
+    void SetAutoSize(bool autoSize);
 
 protected:
     void FontChanged() override;
@@ -23,5 +25,6 @@ private:
     std::string caption_;
     TAlignment alignment_ = taLeftJustify;
     bool layoutCenter_ = false;
+    bool autoSize_ = false;
     void apply();
 };

@@ -20,6 +20,8 @@ TLabel* MakeLabel(TForm* form, int left, int top, int width, int height, const c
 {
     auto* label = new TLabel(form);
     label->SetBounds(left, top, width, height);
+    // Sized for the caption in the font it was laid out with; a wider stand-in face grows it.
+    label->SetAutoSize(true);
     label->SetCaption(caption);
     return label;
 }

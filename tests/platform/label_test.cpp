@@ -101,4 +101,35 @@ TEST_F(LabelTest, BackgroundIsTransparent)
     EXPECT_EQ(picture.pixel(0, 29) & 0xFFFFFF, 0x00FF00u);
 }
 
+TEST_F(LabelTest, AutoSizeGrowsToTheCaptionButKeepsTheSizeGiven)
+{
+    const struct {
+        const char* name;
+        bool autoSize;
+        std::string caption;
+        bool grows;
+    } cases[] = {
+        {"fixed, long caption", false, "a caption far wider than the label", false},
+        {"auto, long caption", true, "a caption far wider than the label", true},
+        {"auto, short caption", true, "a", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        label->SetAutoSize(false);
+        label->SetCaption("");
+        label->SetBounds(10, 10, 43, 30);
+        label->SetAutoSize(c.autoSize);
+        label->SetCaption(c.caption);
+        const QRect geometry = Widget()->geometry();
+        EXPECT_EQ(geometry.topLeft(), QPoint(10, 10));
+        EXPECT_EQ(geometry.height(), 30);
+        if (c.grows) {
+            EXPECT_EQ(geometry.width(), Widget()->fontMetrics().horizontalAdvance(Widget()->text()));
+            EXPECT_GT(geometry.width(), 43);
+        } else {
+            EXPECT_EQ(geometry.width(), 43);
+        }
+    }
+}
+
 } // namespace

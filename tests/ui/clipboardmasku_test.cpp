@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolTip>
@@ -124,7 +125,17 @@ TEST_F(MaskDialogTest, IsCreatedHiddenAndLaidOut)
     for (std::size_t i = 0; i < std::size(components); ++i) {
         const auto& c = components[i];
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.control->Widget()->geometry(), QRect(c.left, c.top, c.width, c.height));
+        const QRect geometry = c.control->Widget()->geometry();
+        if (dynamic_cast<const TLabel*>(c.control)) {
+            // A label grows to fit its caption when the stand-in face is wider than the original.
+            EXPECT_EQ(geometry.topLeft(), QPoint(c.left, c.top));
+            EXPECT_GE(geometry.width(), c.width);
+            EXPECT_GE(geometry.height(), c.height);
+            const auto* label = static_cast<const QLabel*>(c.control->Widget());
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), geometry.width());
+        } else {
+            EXPECT_EQ(geometry, QRect(c.left, c.top, c.width, c.height));
+        }
         EXPECT_EQ(c.caption, captions[i]);
         EXPECT_TRUE(c.control->Widget()->isVisible());
     }
