@@ -8,7 +8,9 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication qtApplication(argc, argv);
+    // The program takes no command-line options, Qt's own included: it sees only its name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication qtApplication(qtArgc, argv);
     Application.Initialize();
     Application.SetTitle("Dotrune");
     auto mainWindow = std::make_unique<TForm1>();

@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include <limits>
+
 namespace {
 
 // Keeps the text within Windows-1252: what the code page lacks is left out, typed or pasted.
@@ -53,6 +55,7 @@ TEdit::TEdit(TForm* owner) : TControl(owner, new LineEdit)
 {
     LineEdit* line = Line(this);
     line->setValidator(new CodePageValidator(line));
+    line->setMaxLength(std::numeric_limits<int>::max());  // texts of any length, not Qt's 32,767
     QObject::connect(line, &QLineEdit::textChanged, [this](const QString& text) {
         std::string codes = QStringToCodes(text);
         LineEdit* line = Line(this);

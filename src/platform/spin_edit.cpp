@@ -1,6 +1,5 @@
 #include "platform/spin_edit.h"
 
-
 #include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,7 +11,7 @@
 namespace {
 
 // The integer a text holds: optional leading blanks, a sign, then decimal digits or "$" and hexadecimal
-// digits, as the program's number conversion reads them; none when the text is no number.
+// digits after "$", "0x" or "x", as the program's number conversion reads them; none when the text is no number.
 std::optional<int> ParseInteger(const QString& text)
 {
     QString digits = text;
@@ -24,9 +23,12 @@ std::optional<int> ParseInteger(const QString& text)
         digits.remove(0, 1);
     }
     int base = 10;
-    if (digits.startsWith(QLatin1Char('$'))) {
-        base = 16;
-        digits.remove(0, 1);
+    for (const QLatin1String prefix : {QLatin1String("$"), QLatin1String("0x"), QLatin1String("x")}) {
+        if (digits.startsWith(prefix, Qt::CaseInsensitive)) {
+            base = 16;
+            digits.remove(0, prefix.size());
+            break;
+        }
     }
     if (digits.isEmpty())
         return std::nullopt;

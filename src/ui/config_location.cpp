@@ -15,7 +15,12 @@ std::string ExecutableFileName()
 {
     char buffer[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string("dotrune");
+    std::string path = length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string("dotrune");
+    // An executable replaced while it runs (rebuilt, say) is reported with this suffix.
+    const std::string replaced = " (deleted)";
+    if (path.size() > replaced.size() && path.ends_with(replaced))
+        path.resize(path.size() - replaced.size());
+    return path;
 }
 
 } // namespace

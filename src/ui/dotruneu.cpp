@@ -705,6 +705,8 @@ void TForm1::SaveFileButtonClick(TObject* /*Sender*/)
     fontFileUnread_ = false;
     setFileCaption("5x7 Dotrune - ");
     SaveFont();
+    // Saved: a later close that cannot write keeps the window open once again.
+    closeFailedBefore_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -45,6 +45,14 @@ TEST_F(EditTest, SettingTextSignalsOnlyAChange)
     }
 }
 
+TEST_F(EditTest, HoldsATextOfAnyLength)
+{
+    std::string longText(100000, 'x');
+    longText[50000] = '#';
+    edit->SetText(longText);
+    EXPECT_EQ(edit->Text(), longText);
+}
+
 TEST_F(EditTest, EveryTypedChangeSignals)
 {
     ShowForm();

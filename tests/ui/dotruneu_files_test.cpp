@@ -390,6 +390,21 @@ TEST_F(FileCommandsTest, AfterAFailedCloseTheSetCanBeSavedElsewhere)
     EXPECT_EQ(dialogs.Messages.size(), 2u);
 }
 
+TEST_F(FileCommandsTest, ASaveAfterAFailedCloseGivesTheNextFailedCloseItsOwnChance)
+{
+    Start();
+    dialogs.AnswerFile(Path("nowhere/x.lcd"));
+    ClickFileButton(Command::Save);
+    ASSERT_FALSE(CloseWindow());
+    dialogs.AnswerFile(Path("elsewhere.lcd"));
+    ClickFileButton(Command::Save);
+    // The saved file becomes one that cannot be written before the next close.
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(Path("elsewhere.lcd")), QFile::ReadOwner));
+
+    EXPECT_FALSE(CloseWindow());
+    EXPECT_TRUE(CloseWindow());
+}
+
 TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadIsReportedAndNotWrittenOver)
 {
     StartOnSetA();
