@@ -481,11 +481,15 @@ int RunStartupChild(int argc, char* argv[], std::string_view mode)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
     QTimer::singleShot(10000, [] { std::_Exit(4); });  // no tick: fail rather than hang
+    long long endNs = 0;
     if (mode == "empty") {
         QTimer tick;
         tick.setSingleShot(true);
         tick.setInterval(1);
-        QObject::connect(&tick, &QTimer::timeout, [] { QCoreApplication::quit(); });
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            endNs = MonotonicNs();
+            QCoreApplication::quit();
+        });
         tick.start();
         QWidget empty;
         empty.show();
@@ -500,6 +504,7 @@ int RunStartupChild(int argc, char* argv[], std::string_view mode)
         const TNotifyEvent startupTimer = mainWindow->Startup->OnTimer;
         mainWindow->Startup->OnTimer = [&](TObject* sender) {
             startupTimer(sender);
+            endNs = MonotonicNs();  // the end of the start-up refresh; tearing the windows down does not count
             QCoreApplication::quit();
         };
         Application.Run();
@@ -508,7 +513,7 @@ int RunStartupChild(int argc, char* argv[], std::string_view mode)
     } else {
         return 6;
     }
-    std::printf("%.*s%lld\n", static_cast<int>(EndMark.size()), EndMark.data(), MonotonicNs());
+    std::printf("%.*s%lld\n", static_cast<int>(EndMark.size()), EndMark.data(), endNs);
     std::fflush(stdout);
     return 0;
 }
