@@ -21,6 +21,8 @@ TCheckListBox::TCheckListBox(TForm* owner) : TControl(owner, new QListWidget)
     // A list box scrolls up and down only; a line too long for it is cut at its edge.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideNone);
+    // Every item has the same height: a changed text then needs no new layout of the whole list.
+    list->setUniformItemSizes(true);
 }
 
 void TCheckListBox::SetItems(const std::vector<std::string>& items)
