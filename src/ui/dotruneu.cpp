@@ -383,21 +383,20 @@ void TForm1::InfoClick(TObject* /*Sender*/)
 // ---------------------------------------------------------------------------------------------------------
 // Transforms
 
-void TForm1::runTransform(int transform)
+void TForm1::runTransform(TTransform transform)
 {
-    ApplyTransform(static_cast<TTransform>(transform), static_cast<std::uint8_t>(EditCharScrollBar->Position()),
-                   ChBCell, ChLCell, FontChars);
+    ApplyTransform(transform, static_cast<std::uint8_t>(EditCharScrollBar->Position()), ChBCell, ChLCell, FontChars);
     ShowRefresh();
 }
 
-void TForm1::RotLeftClick(TObject*) { runTransform(static_cast<int>(TTransform::RotLeft)); }
-void TForm1::RotRightClick(TObject*) { runTransform(static_cast<int>(TTransform::RotRight)); }
-void TForm1::RotUpClick(TObject*) { runTransform(static_cast<int>(TTransform::RotUp)); }
-void TForm1::RotDownClick(TObject*) { runTransform(static_cast<int>(TTransform::RotDown)); }
-void TForm1::MirrorLRClick(TObject*) { runTransform(static_cast<int>(TTransform::MirrorLR)); }
-void TForm1::MirrorUDClick(TObject*) { runTransform(static_cast<int>(TTransform::MirrorUD)); }
-void TForm1::FullClick(TObject*) { runTransform(static_cast<int>(TTransform::Full)); }
-void TForm1::EmptyClick(TObject*) { runTransform(static_cast<int>(TTransform::Empty)); }
+void TForm1::RotLeftClick(TObject*) { runTransform(TTransform::RotLeft); }
+void TForm1::RotRightClick(TObject*) { runTransform(TTransform::RotRight); }
+void TForm1::RotUpClick(TObject*) { runTransform(TTransform::RotUp); }
+void TForm1::RotDownClick(TObject*) { runTransform(TTransform::RotDown); }
+void TForm1::MirrorLRClick(TObject*) { runTransform(TTransform::MirrorLR); }
+void TForm1::MirrorUDClick(TObject*) { runTransform(TTransform::MirrorUD); }
+void TForm1::FullClick(TObject*) { runTransform(TTransform::Full); }
+void TForm1::EmptyClick(TObject*) { runTransform(TTransform::Empty); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Character-set file

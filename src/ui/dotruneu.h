@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/char_cell.h"
+#include "model/transforms.h"
 #include "platform/button.h"
 #include "platform/check_list_box.h"
 #include "platform/combo_box.h"
@@ -143,7 +144,7 @@ private:
 
     void layOut();
     void createGrids();
-    void runTransform(int transform);
+    void runTransform(TTransform transform);
     void setFileCaption(const std::string& prefix);
 };
 
