@@ -59,6 +59,26 @@ TEST(SaveSettingsFile, ReportsAReadOnlyFileAndKeepsIt)
     EXPECT_EQ(ReadBytes(dir.Path("dotrune.ini")), "Top=1\r\n");
 }
 
+TEST(SaveSettingsFile, SavesAFileThatMayBeWrittenWhereARenameCouldNot)
+{
+    const std::string written = ReadBytes(Fixtures + "/settings.ini");
+    {
+        SCOPED_TRACE("folder that takes no new file");
+        TempDir dir;
+        const ClosedFolder folder(dir, "dotrune.ini", "Top=1\r\n");
+        EXPECT_EQ(InOutErrorAsOrdinaryUser([&] { SaveSettingsFile(folder.File(), SampleSettings()); }), "");
+        EXPECT_EQ(ReadBytes(folder.File()), written);
+    }
+    {
+        SCOPED_TRACE("second hard link");
+        TempDir dir;
+        WriteBytes(dir.Path("dotrune.ini"), "Top=1\r\n");
+        ASSERT_EQ(::link(dir.Path("dotrune.ini").c_str(), dir.Path("shared.ini").c_str()), 0);
+        SaveSettingsFile(dir.Path("dotrune.ini"), SampleSettings());
+        EXPECT_EQ(ReadBytes(dir.Path("shared.ini")), written);
+    }
+}
+
 TEST(ReadSettingsFile, ReadsBackWhatWasWritten)
 {
     TempDir dir;
