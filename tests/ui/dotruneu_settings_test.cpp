@@ -529,6 +529,18 @@ TEST_F(SettingsTest, EachMalformedNumberHasAnErrorBoxOfItsOwn)
     EXPECT_EQ(ScreenGlyph(ChBCell), GlyphOf(16));
 }
 
+TEST_F(SettingsTest, MalformedNumberWithANulIsShownWhole)
+{
+    Settings settings;
+    settings.top = std::string("14\0" "0 px", 7);
+    settings.editTarget = std::string("\0", 1);
+    StartWith(settings.File());
+
+    ExpectErrorBoxes({"'14 0 px' is not a valid integer value.", "' ' is not a valid integer value."});
+    EXPECT_EQ(form1->Top(), 106);
+    EXPECT_EQ(form1->Left(), 310);
+}
+
 // A settings file that exists but cannot be read: reading it fails with EIO.
 constexpr const char* UnreadableSettings = "/proc/self/mem";
 
