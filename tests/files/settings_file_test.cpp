@@ -145,13 +145,6 @@ TEST(ReadSettingsFile, ReportsAFileThatCannotBeRead)
 }
 
 // A settings file that is there but cannot be read: reported, and left as it was.
-struct UnreadableCase {
-    const char* name;
-    bool writeOnly;     // mode 0200: a file the user may write but not read
-    int injectedError;  // or a read that fails once the file is open
-    const char* message;
-};
-
 class UnreadableSettingsFile : public testing::TestWithParam<UnreadableCase> {};
 
 TEST_P(UnreadableSettingsFile, IsReportedAndKeptByteForByte)
