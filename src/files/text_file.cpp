@@ -335,7 +335,24 @@ bool FileExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-TextFileReader::TextFileReader(const std::string& path) : fd_(OpenNoWait(path, O_RDONLY))
+namespace {
+
+struct ReadFailure {
+    std::string path;
+    int errnoValue = 0;
+};
+ReadFailure injectedReadFailure;
+
+} // namespace
+
+void InjectReadFailure(const std::string& path, int errnoValue)
+{
+    injectedReadFailure = {path, path.empty() ? 0 : errnoValue};
+}
+
+TextFileReader::TextFileReader(const std::string& path)
+    : fd_(OpenNoWait(path, O_RDONLY)),
+      injectedError_(path == injectedReadFailure.path ? injectedReadFailure.errnoValue : 0)
 {
     try {
         buffer_.resize(BufferSize);
@@ -352,6 +369,8 @@ TextFileReader::~TextFileReader()
 
 bool TextFileReader::fill()
 {
+    if (injectedError_ != 0)
+        ThrowErrno(injectedError_);
     for (;;) {
         const ssize_t size = ::read(fd_, buffer_.data(), buffer_.size());
         if (size < 0) {

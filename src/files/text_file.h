@@ -39,12 +39,17 @@ public:
 
 private:
     int fd_ = -1;
+    int injectedError_ = 0;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
     bool fill();
 };
+
+// For tests: once opened, every read of the file named `path` fails with `errnoValue`, as a disk fault
+// would make it; an empty path ends this.
+void InjectReadFailure(const std::string& path, int errnoValue);
 
 // The first value of each wanted key in a "key=value" text file, keys compared without regard to case.
 // Every line is split at its first "="; nothing is trimmed. Result[i] is the value of wanted[i], or absent.

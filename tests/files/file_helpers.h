@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -144,6 +145,19 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// A file that exists but cannot be read, and the message that reports it.
+struct UnreadableCase {
+    const char* name;
+    bool writeOnly;     // mode 0200: a file the user may write but not read (root reads it all the same)
+    int injectedError;  // or a read that fails once the file is open (InjectReadFailure)
+    const char* message;
+};
+
+inline void PrintTo(const UnreadableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 // The message of the EInOutError that `action` raises, or "" when it raises none.
 template <typename Action>
