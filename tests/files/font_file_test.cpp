@@ -2,7 +2,7 @@
 
 #include "files/file_helpers.h"
 #include "files/text_file.h"
-#include "model/glyph_rows.h"
+#include "support/glyph_rows.h"
 #include "model/number_text.h"
 
 #include <gtest/gtest.h>

@@ -500,7 +500,7 @@ TEST_F(SettingsTest, MalformedNumberIsReportedAndKeepsItsStartUpValueWhileTheRes
 
         // The program works and closes, writing the value it holds.
         ClickControl(form1->Full);
-        EXPECT_EQ(ScreenGlyph(ChBCell), GlyphOfRows({0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F}));
+        EXPECT_EQ(ScreenGlyph(ChBCell), GlyphFromRows({0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F}));
         EXPECT_TRUE(CloseWindow());
         const std::string written = ReadFile(SettingsPath());
         EXPECT_NE(written.find(editChar ? "\r\nEditChar=16\r\n" : "\r\nEditChar=65\r\n"), std::string::npos);
