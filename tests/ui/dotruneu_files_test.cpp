@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "files/file_helpers.h"
-#include "files/font_file.h"
+#include "support/set_file_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,12 +40,6 @@ std::vector<int> DifferingCodes(const TFontChars& a, const TFontChars& b)
         if (a[code] != b[code])
             codes.push_back(code);
     return codes;
-}
-
-// The file of a whole set, as the program writes it (CR LF).
-std::string SetFileBytes(const TFontChars& font)
-{
-    return JoinCrLf(FontFileLines(font));
 }
 
 // A file of lines for some codes only, with LF line ends: a rewrite by the program shows as CR LF.
@@ -237,7 +231,7 @@ TEST_F(FileCommandsTest, OpenOfNoFileOnlyTakesTheName)
         if (!c.folder) {
             // Closing writes the set under the new name and leaves the old file alone.
             EXPECT_TRUE(CloseWindow());
-            EXPECT_EQ(ReadFile(Path(c.target)), SetFileBytes(inMemory));
+            EXPECT_EQ(ReadFile(Path(c.target)), SetFileText(inMemory));
             EXPECT_EQ(ReadFile(Path("a.lcd")), WholeSetLf(SetA()));
         }
         EndRun();
@@ -258,12 +252,12 @@ TEST_F(FileCommandsTest, SaveWritesAtOnceAndAgainAtClose)
     EXPECT_EQ(Caption(), "5x7 Dotrune - new.lcd");
     const std::string written = ReadFile(Path("new.lcd"));
     EXPECT_EQ(written.size(), 8355u);
-    EXPECT_EQ(written, SetFileBytes(saved));
+    EXPECT_EQ(written, SetFileText(saved));
 
     ClickControl(form1->Empty);
     ASSERT_FALSE(DifferingCodes(FontChars, saved).empty());
     EXPECT_TRUE(CloseWindow());
-    EXPECT_EQ(ReadFile(Path("new.lcd")), SetFileBytes(FontChars));
+    EXPECT_EQ(ReadFile(Path("new.lcd")), SetFileText(FontChars));
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
@@ -293,7 +287,7 @@ TEST_F(FileCommandsTest, SaveOverTheRestoredFileRewritesItAndTakesTheCommandCapt
     ClickFileButton(Command::Save);
 
     EXPECT_EQ(Caption(), "5x7 Dotrune - a.lcd");
-    EXPECT_EQ(ReadFile(Path("a.lcd")), SetFileBytes(SetA()));
+    EXPECT_EQ(ReadFile(Path("a.lcd")), SetFileText(SetA()));
 }
 
 TEST_F(FileCommandsTest, NameWithoutExtensionGetsLcd)
@@ -326,7 +320,7 @@ TEST_F(FileCommandsTest, NameWithoutExtensionGetsLcd)
         if (c.command == Command::Open) {
             EXPECT_EQ(FontChars[16], Glyph(7));
         } else {
-            EXPECT_EQ(ReadFile(Path(c.chosen)), SetFileBytes(FontChars));
+            EXPECT_EQ(ReadFile(Path(c.chosen)), SetFileText(FontChars));
         }
         if (std::string(c.typed) != c.chosen) {
             EXPECT_FALSE(Exists(c.typed));
@@ -386,7 +380,7 @@ TEST_F(FileCommandsTest, AfterAFailedCloseTheSetCanBeSavedElsewhere)
     ClickFileButton(Command::Save);
 
     EXPECT_TRUE(CloseWindow());
-    EXPECT_EQ(ReadFile(Path("elsewhere.lcd")), SetFileBytes(FontChars));
+    EXPECT_EQ(ReadFile(Path("elsewhere.lcd")), SetFileText(FontChars));
     EXPECT_EQ(dialogs.Messages.size(), 2u);
 }
 
@@ -458,7 +452,7 @@ TEST_F(FileCommandsTest, AfterAnUnreadSetAnOpenOrASaveNamingAFileLetsClosingWrit
         ClickControl(form1->Full);  // only a write at close has this
 
         EXPECT_TRUE(CloseWindow());
-        EXPECT_EQ(ReadFile(Path("chosen.lcd")), SetFileBytes(FontChars));
+        EXPECT_EQ(ReadFile(Path("chosen.lcd")), SetFileText(FontChars));
         ExpectErrorBoxes({"I/O error 5."});
         EndRun();
     }

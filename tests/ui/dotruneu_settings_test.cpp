@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "files/file_helpers.h"
-#include "files/font_file.h"
+#include "support/set_file_text.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -53,7 +53,7 @@ std::string SetFileBytes()
     TFontChars font{};
     for (int code = 0; code < 256; ++code)
         font[code] = GlyphOf(code);
-    return JoinCrLf(FontFileLines(font));
+    return SetFileText(font);
 }
 
 // Every setting away from its start-up value. The numbers are the keys a malformed value can replace.
@@ -585,7 +585,7 @@ TEST_F(SettingsTest, SettingsThatCannotBeWrittenAreReportedAndTheSetIsStillWritt
         EXPECT_TRUE(CloseWindow());
 
         ExpectErrorBoxes({c.message});
-        EXPECT_EQ(ReadFile(Path("set.lcd")), JoinCrLf(FontFileLines(FontChars)));
+        EXPECT_EQ(ReadFile(Path("set.lcd")), SetFileText(FontChars));
         EXPECT_EQ(ReadFile(Path("ro.ini")), "EditChar=65\r\n");
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("nowhere"))));
         EndRun();

@@ -3,7 +3,7 @@
 // Copy, the information box and the error box.
 #include "main_window_fixture.h"
 
-#include "files/font_file.h"
+#include "support/set_file_text.h"
 #include "support/slider_handle.h"
 
 #include <QAbstractButton>
@@ -247,13 +247,7 @@ protected:
             TypeChar(*digit);
     }
 
-    void WriteFontFile(const std::string& name, const TFontChars& set)
-    {
-        std::string bytes;
-        for (const auto& line : FontFileLines(set))
-            bytes += line + "\r\n";
-        WriteFile(name, bytes);
-    }
+    void WriteFontFile(const std::string& name, const TFontChars& set) { WriteFile(name, SetFileText(set)); }
 };
 
 // ---------------------------------------------------------------------------------------------------------
