@@ -5,6 +5,7 @@
 
 #include "support/set_file_text.h"
 #include "support/slider_handle.h"
+#include "support/timer_ticks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -226,7 +227,7 @@ protected:
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         const QRect item = view->visualRect(Commands()->model()->index(index, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        QTRY_VERIFY(!view->window()->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->window()->isVisible(); }, 5000));
     }
 
     // Walks the closed command box with the keyboard to an item.
@@ -314,8 +315,8 @@ TEST_F(DotruneuTest, CreationReadsSettingsThenIndicatorsThenTheSetAndTheOneTickR
     EXPECT_EQ(ticks, 0);
 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form1->Widget()));
-    QTRY_COMPARE(ticks, 1);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 5000));
+    ASSERT_TRUE(LetTimerTicksPass(1, 10));
     EXPECT_EQ(ticks, 1) << "the start-up timer fires once";
     EXPECT_FALSE(form1->Startup->Enabled());
     EXPECT_EQ(Hex(ScreenGlyph(LcdCells[1][0])), Hex(set[2]));
