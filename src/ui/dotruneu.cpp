@@ -235,14 +235,14 @@ void TForm1::layOut()
         {&Full, 46, 397, "n", "Fill", &TForm1::FullClick},
         {&Empty, 65, 397, "o", "Clear", &TForm1::EmptyClick},
     };
-    for (const auto& spec : transformButtons) {
-        TButton* button = MakeButton(this, spec.left, spec.top, 19, 17, spec.symbol, spec.hint);
+    for (const auto& entry : transformButtons) {
+        TButton* button = MakeButton(this, entry.left, entry.top, 19, 17, entry.symbol, entry.hint);
         TFont font = symbolFont;
-        if (spec.button == &MirrorUD)
+        if (entry.button == &MirrorUD)
             font.Height = 13;
         button->SetFont(font);
-        button->OnClick = [this, click = spec.click](TObject* s) { (this->*click)(s); };
-        *spec.button = button;
+        button->OnClick = [this, click = entry.click](TObject* s) { (this->*click)(s); };
+        *entry.button = button;
     }
 
     EditTarget = Place(new TSpinEdit(this), 264, 334, 43, 22, "Second character of command");
@@ -259,10 +259,10 @@ void TForm1::layOut()
     MemList = Place(new TCheckListBox(this), 472, 240, 205, 132, "User define characters in hexa");
     MemList->SetFont(MakeFont("System", 13, true));
     MemList->SetItemHeight(16);
-    std::vector<std::string> designLines;
+    std::vector<std::string> initialLines;  // until the first refresh writes each code's rows
     for (int code = 0; code < UserCharCount; ++code)
-        designLines.push_back(std::to_string(code) + " : 00,11,22,33,44,55,66,77");
-    MemList->SetItems(designLines);
+        initialLines.push_back(std::to_string(code) + " : 00,11,22,33,44,55,66,77");
+    MemList->SetItems(initialLines);
 
     ClipboardMask = MakeButton(this, 472, 384, 60, 22, "Mask", "Edit copy mask");
     ClipboardMask->OnClick = [this](TObject* s) { ClipboardMaskClick(s); };

@@ -30,7 +30,7 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // Components, in the order of the form description.
+    // The window's components.
     TShape* Shape1;
     TShape* ShLCD;
     TShape* ShChB;

@@ -2,7 +2,7 @@
 
 #include "files/file_helpers.h"
 #include "files/text_file.h"
-#include "model/glyph_rows.h"
+#include "support/glyph_rows.h"
 #include "model/number_text.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +97,6 @@ TEST(SaveFontFile, ReportsWhyItCannotWriteAndKeepsTheEarlierFile)
     ::chmod(dir.Path("readonly.lcd").c_str(), 0444);
     WriteBytes(dir.Path("plain"), "not a folder");
     ::mkdir(dir.Path("folder.lcd").c_str(), 0755);
-    ::mkdir(dir.Path("locked").c_str(), 0555);
-    const bool root = ::geteuid() == 0; // root may write into a folder without rights
 
     const struct {
         const char* name;
@@ -110,13 +108,10 @@ TEST(SaveFontFile, ReportsWhyItCannotWriteAndKeepsTheEarlierFile)
         {"missing folder", dir.Path("missing/set.lcd"), "File not found"},
         {"path through a file", dir.Path("plain/set.lcd"), "Invalid filename"},
         {"full disk", "/dev/full", "Disk full"},
-        {"folder without rights", root ? "" : dir.Path("locked/set.lcd"), "File access denied"},
     };
     const auto names = dir.Names();
     const int descriptors = OpenDescriptorCount();
     for (const auto& c : cases) {
-        if (c.path.empty())
-            continue;
         SCOPED_TRACE(c.name);
         EXPECT_EQ(InOutErrorOf([&] { SaveFontFile(c.path, DistinctFont()); }), c.message);
         EXPECT_EQ(ReadBytes(dir.Path("readonly.lcd")), earlier);
@@ -125,6 +120,18 @@ TEST(SaveFontFile, ReportsWhyItCannotWriteAndKeepsTheEarlierFile)
         EXPECT_EQ(std::filesystem::is_empty(dir.Path("folder.lcd")), true);
         EXPECT_EQ(OpenDescriptorCount(), descriptors);
     }
+}
+
+TEST(SaveFontFile, ReportsAFolderWithoutWriteRights)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write into a folder without rights, so the refusal cannot be seen";
+    TempDir dir;
+    ::mkdir(dir.Path("locked").c_str(), 0555);
+    const int descriptors = OpenDescriptorCount();
+    EXPECT_EQ(InOutErrorOf([&] { SaveFontFile(dir.Path("locked/set.lcd"), DistinctFont()); }), "File access denied");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path("locked")));
+    EXPECT_EQ(OpenDescriptorCount(), descriptors);
 }
 
 struct LoadCase {

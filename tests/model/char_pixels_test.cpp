@@ -1,10 +1,9 @@
 #include "model/char_pixels.h"
 
-#include "model/glyph_rows.h"
+#include "support/glyph_rows.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -92,15 +91,18 @@ TEST(RowValues, ListsRowZeroFirstAndTouchesOnlyItsRow)
     EXPECT_EQ(glyph[0][0] + glyph[1][0] + glyph[3][0] + glyph[4][0], 0);
 }
 
-TEST(TCharPixels, IsStoredColumnByColumn)
+TEST(TCharPixels, IsIndexedByColumnThenRow)
 {
-    TCharPixels glyph{};
-    glyph[1][2] = 1; // column 1, row 2: position 1 * 8 + 2
-    static_assert(sizeof(TCharPixels) == 40);
-    std::array<std::uint8_t, 40> bytes{};
-    std::memcpy(bytes.data(), &glyph, bytes.size());
-    for (int i = 0; i < 40; ++i)
-        EXPECT_EQ(bytes[i], i == 10 ? 1 : 0) << "byte " << i;
+    // An arrow pointing up, written column by column, each column's rows from the top.
+    const TCharPixels arrow = {{
+        {0, 0, 1, 0, 0, 0, 0, 0},
+        {0, 1, 0, 0, 0, 0, 0, 0},
+        {1, 1, 1, 1, 1, 1, 1, 0},
+        {0, 1, 0, 0, 0, 0, 0, 0},
+        {0, 0, 1, 0, 0, 0, 0, 0},
+    }};
+    EXPECT_EQ(GlyphFromRows({0x04, 0x0E, 0x15, 0x04, 0x04, 0x04, 0x04, 0x00}), arrow);
+    EXPECT_EQ(RowValues(arrow), (TRows{0x04, 0x0E, 0x15, 0x04, 0x04, 0x04, 0x04, 0x00}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "model/glyph_commands.h"
 
-#include "model/glyph_rows.h"
+#include "support/glyph_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,20 @@ std::set<int> ChangedCodes(const TFontChars& before, const TFontChars& after)
     return changed;
 }
 
-TEST(CommandNeedsTarget, OnlyInverseLeavesTheSecondCodeOut)
+// The table against what the commands do: a command needs the second code exactly when two different
+// second codes make it change the set differently.
+TEST(CommandNeedsTarget, SaysWhichCommandsTheSecondCodeChanges)
 {
-    EXPECT_EQ(CommandNeedsTarget, (std::array<bool, 4>{true, false, true, true}));
+    const TFontChars start = DistinctFont();
+    for (const int command : {CopyTo, Inverse, DeleteFromTo, ChangeWith}) {
+        SCOPED_TRACE(command);
+        TFontChars near = start;
+        TFontChars far = start;
+        RunGlyphCommand(command, 65, 66, near);
+        RunGlyphCommand(command, 65, 70, far);
+        EXPECT_EQ(CommandNeedsTarget[static_cast<std::size_t>(command)], near != far);
+    }
+    EXPECT_EQ(CommandNeedsTarget.size(), 4U);
 }
 
 TEST(RunGlyphCommand, ChangesExactlyTheGlyphsOfItsRule)

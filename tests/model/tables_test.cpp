@@ -1,6 +1,6 @@
 #include "model/tables.h"
 
-#include "model/glyph_rows.h"
+#include "support/glyph_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "model/text_mask.h"
 
-#include "model/glyph_rows.h"
+#include "support/glyph_rows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Code 2 is the arrow of the worked example; code 1 is full, code 0 clear, code 200 has distinct rows.
+// Code 2 is an arrow pointing up; code 1 is full, code 0 clear, code 200 has distinct rows.
 TFontChars MaskFont()
 {
     TFontChars font{};
@@ -23,7 +23,7 @@ struct MaskCase {
 };
 
 const MaskCase MaskCases[] = {
-    {"char#i: #x0 #x1 #x2 #d2 ##x9 #q#", 2, "char2: 04 0E 15 21 #x9 q"}, // the worked example
+    {"char#i: #x0 #x1 #x2 #d2 ##x9 #q#", 2, "char2: 04 0E 15 21 #x9 q"}, // every kind of switch in one mask
     {"", 2, ""},
     {"plain, text\t= 1", 2, "plain, text\t= 1"},
     {"#", 2, ""},

@@ -1,10 +1,12 @@
 #include "model/transforms.h"
 
-#include "model/glyph_rows.h"
+#include "support/glyph_rows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -51,7 +53,7 @@ const RowsCase RowsCases[] = {
     {TTransform::Empty, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}},
 };
 
-TEST(TransformGlyph, GivesTheRowValuesOfTheEdgeCases)
+TEST(TransformGlyph, GivesKnownRowValues)
 {
     for (const auto& c : RowsCases) {
         SCOPED_TRACE(Name(c.transform));
@@ -59,7 +61,8 @@ TEST(TransformGlyph, GivesTheRowValuesOfTheEdgeCases)
     }
 }
 
-// The rules on row values, as the table states them, independently of the pixel rules.
+// The transforms as arithmetic on each row's 5-bit value (column 0 in bit 4): a second statement of
+// the rules that shares nothing with the pixel moves.
 TRows RowRule(TTransform t, const TRows& old)
 {
     TRows rows{};
@@ -96,26 +99,51 @@ TEST(TransformGlyph, FollowsTheRowValueRuleOnEveryRowValue)
     }
 }
 
-TEST(TransformGlyph, FollowsThePixelRuleOnRandomGlyphs)
+// A glyph as a picture, row 0 first, each row five characters from column 0: "X...." is the leftmost
+// pixel only. The transforms on it are plain moves of characters and rows, made with std algorithms.
+using TPicture = std::array<std::string, GlyphRows>;
+
+TPicture PictureOf(const TCharPixels& glyph)
+{
+    TPicture picture;
+    for (int r = 0; r < GlyphRows; ++r)
+        for (int c = 0; c < GlyphColumns; ++c)
+            picture[r] += glyph[c][r] ? 'X' : '.';
+    return picture;
+}
+
+TPicture Moved(TTransform t, TPicture picture)
+{
+    switch (t) {
+    case TTransform::RotLeft: // each column one place left, the first to the end
+        for (auto& row : picture)
+            std::rotate(row.begin(), row.begin() + 1, row.end());
+        break;
+    case TTransform::RotRight: // each column one place right, the last to the front
+        for (auto& row : picture)
+            std::rotate(row.rbegin(), row.rbegin() + 1, row.rend());
+        break;
+    case TTransform::RotUp: std::rotate(picture.begin(), picture.begin() + 1, picture.end()); break;
+    case TTransform::RotDown: std::rotate(picture.rbegin(), picture.rbegin() + 1, picture.rend()); break;
+    case TTransform::MirrorLR:
+        for (auto& row : picture)
+            std::reverse(row.begin(), row.end());
+        break;
+    case TTransform::MirrorUD: std::reverse(picture.begin(), picture.end()); break;
+    case TTransform::Full: picture.fill("XXXXX"); break;
+    case TTransform::Empty: picture.fill("....."); break;
+    }
+    return picture;
+}
+
+TEST(TransformGlyph, MovesThePixelsOfRandomGlyphsAsThePictureMoves)
 {
     std::mt19937 random(7);
-    for (int round = 0; round < 200; ++round) {
-        const TCharPixels old = RandomGlyph(random);
-        const TCharPixels left = TransformGlyph(TTransform::RotLeft, old);
-        const TCharPixels right = TransformGlyph(TTransform::RotRight, old);
-        const TCharPixels up = TransformGlyph(TTransform::RotUp, old);
-        const TCharPixels down = TransformGlyph(TTransform::RotDown, old);
-        const TCharPixels mirrorLR = TransformGlyph(TTransform::MirrorLR, old);
-        const TCharPixels mirrorUD = TransformGlyph(TTransform::MirrorUD, old);
-        for (int c = 0; c < GlyphColumns; ++c) {
-            for (int r = 0; r < GlyphRows; ++r) {
-                ASSERT_EQ(left[c][r], old[(c + 1) % 5][r]);
-                ASSERT_EQ(right[c][r], old[(c + 4) % 5][r]);
-                ASSERT_EQ(up[c][r], old[c][(r + 1) % 8]);
-                ASSERT_EQ(down[c][r], old[c][(r + 7) % 8]);
-                ASSERT_EQ(mirrorLR[c][r], old[4 - c][r]);
-                ASSERT_EQ(mirrorUD[c][r], old[c][7 - r]);
-            }
+    for (const TTransform t : AllTransforms) {
+        SCOPED_TRACE(Name(t));
+        for (int round = 0; round < 200; ++round) {
+            const TCharPixels old = RandomGlyph(random);
+            ASSERT_EQ(PictureOf(TransformGlyph(t, old)), Moved(t, PictureOf(old))) << "round " << round;
         }
     }
 }

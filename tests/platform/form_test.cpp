@@ -6,8 +6,8 @@
 #include "platform/shape.h"
 
 #include "form_fixture.h"
+#include "support/hint_probe.h"
 
-#include <QHelpEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolTip>
@@ -142,16 +142,6 @@ TEST_F(FormWindowTest, BorderStyleSetOnAVisibleFormKeepsItVisible)
     ShowForm();
     form->SetBorderStyle(bsDialog);
     EXPECT_TRUE(form->Visible());
-}
-
-// The hint the platform would show for a mouse resting on the widget at `at`.
-QString HintShownAt(QWidget* widget, QPoint at)
-{
-    QToolTip::hideText();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QCoreApplication::sendEvent(widget, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 TEST_F(FormWindowTest, HintsShowOnlyOnFormsThatShowHints)

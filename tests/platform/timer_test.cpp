@@ -1,8 +1,7 @@
 #include "platform/timer.h"
 
 #include "form_fixture.h"
-
-#include <QElapsedTimer>
+#include "support/timer_ticks.h"
 
 #include <stdexcept>
 
@@ -20,13 +19,13 @@ TEST_F(TimerTest, TicksOnlyWhileEnabled)
     };
     timer.SetInterval(5);
     EXPECT_FALSE(timer.Enabled());
-    QTest::qWait(40);
+    ASSERT_TRUE(LetTimerTicksPass(5, 4));
     EXPECT_EQ(ticks, 0);
     timer.SetEnabled(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
     timer.SetEnabled(false);
     const int stopped = ticks;
-    QTest::qWait(40);
+    ASSERT_TRUE(LetTimerTicksPass(5, 4));
     EXPECT_EQ(ticks, stopped);
     EXPECT_EQ(timer.Interval(), 5);
 }
@@ -41,7 +40,8 @@ TEST_F(TimerTest, HandlerThatSwitchesTheTimerOffRunsOnce)
         timer.SetEnabled(false);
     };
     timer.SetEnabled(true);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 2000));
+    ASSERT_TRUE(LetTimerTicksPass(1, 10));
     EXPECT_EQ(ticks, 1);
 }
 

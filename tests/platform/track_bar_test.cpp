@@ -1,10 +1,10 @@
 #include "platform/track_bar.h"
 
 #include "form_fixture.h"
+#include "support/slider_handle.h"
 #include "typed_keys.h"
 
 #include <QSlider>
-#include <QStyleOptionSlider>
 
 #include <vector>
 
@@ -33,20 +33,7 @@ protected:
 
     QSlider* Slider() const { return static_cast<QSlider*>(bar->Widget()); }
 
-    QRect HandleRect() const
-    {
-        QStyleOptionSlider option;
-        option.initFrom(Slider());
-        option.orientation = Qt::Horizontal;
-        option.minimum = Slider()->minimum();
-        option.maximum = Slider()->maximum();
-        option.sliderPosition = Slider()->sliderPosition();
-        option.sliderValue = Slider()->value();
-        option.tickPosition = Slider()->tickPosition();
-        option.tickInterval = Slider()->tickInterval();
-        option.subControls = QStyle::SC_All;
-        return Slider()->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, Slider());
-    }
+    QRect HandleRect() const { return SliderHandleRect(Slider()); }
 
     TTrackBar* bar = nullptr;
     std::vector<int> changes;

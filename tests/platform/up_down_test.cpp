@@ -1,6 +1,7 @@
 #include "platform/up_down.h"
 
 #include "form_fixture.h"
+#include "support/timer_ticks.h"
 
 #include <vector>
 
@@ -70,11 +71,10 @@ TEST_F(UpDownTest, HeldArrowRepeats)
     upDown->SetPosition(10);
     ShowForm();
     Press(upDown->Widget(), Qt::LeftButton, {8, 4});
-    QTest::qWait(700);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return upDown->Position() > 12; }, 5000)) << "a held arrow goes on stepping";
     Release(upDown->Widget(), Qt::LeftButton, {8, 4});
     const int reached = upDown->Position();
-    EXPECT_GT(reached, 11);
-    QTest::qWait(150);
+    ASSERT_TRUE(LetTimerTicksPass(60, 4));  // several repeats' time
     EXPECT_EQ(upDown->Position(), reached) << "the release stops it";
 }
 

@@ -1,12 +1,11 @@
 #include "main_window_fixture.h"
+#include "support/hint_probe.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolTip>
 #include <QWindow>
 
 #include <array>
@@ -21,7 +20,7 @@ using namespace window_input;
 using Lines = std::vector<std::string>;
 
 // Row values of the user-definable codes, each glyph unlike the others; code 2 is an arrow pointing up.
-constexpr std::array<std::array<int, GlyphRows>, UserCharCount> UserRows = {{
+constexpr std::array<TRows, UserCharCount> UserRows = {{
     {0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F, 0x00},
     {0x01, 0x02, 0x04, 0x08, 0x10, 0x08, 0x04, 0x02},
     {0x04, 0x0E, 0x15, 0x04, 0x04, 0x04, 0x04, 0x00},
@@ -50,7 +49,7 @@ protected:
         if (!settings.empty())
             WriteFile("dotrune.ini", settings);
         for (int code = 0; code < UserCharCount; ++code)
-            FontChars[code] = GlyphOfRows(UserRows[static_cast<std::size_t>(code)]);
+            FontChars[code] = GlyphFromRows(UserRows[static_cast<std::size_t>(code)]);
         Start();
     }
 
@@ -73,14 +72,46 @@ protected:
     // A key pressed in the dialog: it goes to the control with the focus.
     void PressInDialog(Qt::Key key) const { QTest::keyClick(form2->Widget()->windowHandle(), key); }
 
-    // What the memo must show for a mask: TextMask of each ticked code, in code order.
+    // What the memo must show for a mask: a line for each ticked code, in code order, each expanded by
+    // ExpandedByHand from the rows the glyphs were given.
     Lines ExampleFor(const std::string& mask) const
     {
         Lines lines;
         for (int code = 0; code < UserCharCount; ++code)
             if (form1->MemList->Checked(code))
-                lines.push_back(form1->TextMask(mask, static_cast<std::uint8_t>(code)));
+                lines.push_back(ExpandedByHand(mask, code, UserRows[static_cast<std::size_t>(code)]));
         return lines;
+    }
+
+    // The switches expanded one at a time, slowly and without the program's code: "##" is "#", "#i" the
+    // code, "#xN" and "#dN" row N in two hexadecimal digits or in decimal (nothing for an N outside 0-7),
+    // any other "#" is dropped, a switch cut off by the end of the mask gives nothing.
+    static std::string ExpandedByHand(const std::string& mask, int code, const TRows& rows)
+    {
+        std::string text;
+        for (std::size_t at = 0; at < mask.size();) {
+            const std::string next = mask.substr(at, 3);
+            if (next[0] != '#') {
+                text += next[0];
+                at += 1;
+            } else if (next.starts_with("##")) {
+                text += '#';
+                at += 2;
+            } else if (next.starts_with("#i")) {
+                text += std::to_string(code);
+                at += 2;
+            } else if (next.starts_with("#x") || next.starts_with("#d")) {
+                if (next.size() == 3 && next[2] >= '0' && next[2] <= '7') {
+                    const int value = rows[static_cast<std::size_t>(next[2] - '0')];
+                    text += next[1] == 'd' ? std::to_string(value)
+                                           : QString::asprintf("%02X", value).toStdString();
+                }
+                at += 3;
+            } else {
+                at += 1;
+            }
+        }
+        return text;
     }
 };
 
@@ -127,7 +158,7 @@ TEST_F(MaskDialogTest, IsCreatedHiddenAndLaidOut)
         SCOPED_TRACE(c.name);
         const QRect geometry = c.control->Widget()->geometry();
         if (dynamic_cast<const TLabel*>(c.control)) {
-            // A label grows to fit its caption when the stand-in face is wider than the original.
+            // A label grows to fit its caption when the stand-in face is wider than the one it was laid out for.
             EXPECT_EQ(geometry.topLeft(), QPoint(c.left, c.top));
             EXPECT_GE(geometry.width(), c.width);
             EXPECT_GE(geometry.height(), c.height);
@@ -163,23 +194,13 @@ TEST_F(MaskDialogTest, ShowsNoHints)
 {
     StartWithGlyphs();
     ClickMask();
-    // The hint the platform shows for a mouse resting on the middle of a widget, if any.
-    const auto hintShown = [](QWidget* widget) {
-        QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-        const QPoint at = widget->rect().center();
-        QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
-        QCoreApplication::sendEvent(widget, &event);
-        QCoreApplication::processEvents();
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    };
     for (const TControl* control : {static_cast<const TControl*>(form2->EditClipboardMask),
                                     static_cast<const TControl*>(form2->ClipboardOK),
                                     static_cast<const TControl*>(form2->MemoClipboardText)}) {
-        EXPECT_EQ(hintShown(control->Widget()), QString());
+        EXPECT_EQ(HintShownAt(control->Widget()), QString());
     }
     // The main window, which shows hints, beside it: the same probe finds its hint.
-    EXPECT_EQ(hintShown(form1->ClipboardMask->Widget()), QStringLiteral("Edit copy mask"));
+    EXPECT_EQ(HintShownAt(form1->ClipboardMask->Widget()), QStringLiteral("Edit copy mask"));
 }
 
 struct ExampleCase {
@@ -217,7 +238,7 @@ TEST_P(MaskExampleTest, FollowsEveryKeyForTheTickedCodes)
 INSTANTIATE_TEST_SUITE_P(
     Masks, MaskExampleTest,
     testing::Values(
-        ExampleCase{"WorkedExample", {2}, "char#i: #x0 #x1 #x2 #d2 ##x9 #q#", {"char2: 04 0E 15 21 #x9 q"}},
+        ExampleCase{"EverySwitchKind", {2}, "char#i: #x0 #x1 #x2 #d2 ##x9 #q#", {"char2: 04 0E 15 21 #x9 q"}},
         ExampleCase{"CodeOrderNotTickOrder", {7, 0, 2}, "#i=#x0 #d6", {"0=1F 31", "2=04 4", "7=15 21"}},
         ExampleCase{"AllEight", {0, 1, 2, 3, 4, 5, 6, 7}, "#i:#x7",
                     {"0:00", "1:02", "2:00", "3:00", "4:1F", "5:03", "6:00", "7:0A"}},
@@ -306,12 +327,12 @@ TEST_P(MaskLeaveTest, HidesTheDialog)
     const std::string mask = c.confirms ? typed : "old #i";
     EXPECT_EQ(ClipMask, mask);
     ClickControl(form1->ClipboardCopy);
-    EXPECT_EQ(ClipboardText(), form1->TextMask(mask, 0) + "\r\n");
+    EXPECT_EQ(ClipboardText(), c.confirms ? "old 0 = x \r\n" : "old 0\r\n");
 
     ClickMemListTick(7);
     ClickMask();
     EXPECT_EQ(EditText(), mask);
-    EXPECT_EQ(Memo(), Lines({form1->TextMask(mask, 0), form1->TextMask(mask, 7)}));
+    EXPECT_EQ(Memo(), c.confirms ? Lines({"old 0 = x ", "old 7 = x "}) : Lines({"old 0", "old 7"}));
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 

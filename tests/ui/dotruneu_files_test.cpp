@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "files/file_helpers.h"
-#include "files/font_file.h"
+#include "support/set_file_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,12 +40,6 @@ std::vector<int> DifferingCodes(const TFontChars& a, const TFontChars& b)
         if (a[code] != b[code])
             codes.push_back(code);
     return codes;
-}
-
-// The file of a whole set, as the program writes it (CR LF).
-std::string SetFileBytes(const TFontChars& font)
-{
-    return JoinCrLf(FontFileLines(font));
 }
 
 // A file of lines for some codes only, with LF line ends: a rewrite by the program shows as CR LF.
@@ -240,7 +234,7 @@ TEST_F(FileCommandsTest, OpenOfNoFileOnlyTakesTheName)
         if (!c.folder) {
             // Closing writes the set under the new name and leaves the old file alone.
             EXPECT_TRUE(CloseWindow());
-            EXPECT_EQ(ReadFile(Path(c.target)), SetFileBytes(inMemory));
+            EXPECT_EQ(ReadFile(Path(c.target)), SetFileText(inMemory));
             EXPECT_EQ(ReadFile(Path("a.lcd")), WholeSetLf(SetA()));
         }
         EndRun();
@@ -261,12 +255,12 @@ TEST_F(FileCommandsTest, SaveWritesAtOnceAndAgainAtClose)
     EXPECT_EQ(Caption(), "5x7 Dotrune - new.lcd");
     const std::string written = ReadFile(Path("new.lcd"));
     EXPECT_EQ(written.size(), 8355u);
-    EXPECT_EQ(written, SetFileBytes(saved));
+    EXPECT_EQ(written, SetFileText(saved));
 
     ClickControl(form1->Empty);
     ASSERT_FALSE(DifferingCodes(FontChars, saved).empty());
     EXPECT_TRUE(CloseWindow());
-    EXPECT_EQ(ReadFile(Path("new.lcd")), SetFileBytes(FontChars));
+    EXPECT_EQ(ReadFile(Path("new.lcd")), SetFileText(FontChars));
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
@@ -296,7 +290,7 @@ TEST_F(FileCommandsTest, SaveOverTheRestoredFileRewritesItAndTakesTheCommandCapt
     ClickFileButton(Command::Save);
 
     EXPECT_EQ(Caption(), "5x7 Dotrune - a.lcd");
-    EXPECT_EQ(ReadFile(Path("a.lcd")), SetFileBytes(SetA()));
+    EXPECT_EQ(ReadFile(Path("a.lcd")), SetFileText(SetA()));
 }
 
 TEST_F(FileCommandsTest, NameWithoutExtensionGetsLcd)
@@ -329,7 +323,7 @@ TEST_F(FileCommandsTest, NameWithoutExtensionGetsLcd)
         if (c.command == Command::Open) {
             EXPECT_EQ(FontChars[16], Glyph(7));
         } else {
-            EXPECT_EQ(ReadFile(Path(c.chosen)), SetFileBytes(FontChars));
+            EXPECT_EQ(ReadFile(Path(c.chosen)), SetFileText(FontChars));
         }
         if (std::string(c.typed) != c.chosen) {
             EXPECT_FALSE(Exists(c.typed));
@@ -389,7 +383,7 @@ TEST_F(FileCommandsTest, AfterAFailedCloseTheSetCanBeSavedElsewhere)
     ClickFileButton(Command::Save);
 
     EXPECT_TRUE(CloseWindow());
-    EXPECT_EQ(ReadFile(Path("elsewhere.lcd")), SetFileBytes(FontChars));
+    EXPECT_EQ(ReadFile(Path("elsewhere.lcd")), SetFileText(FontChars));
     EXPECT_EQ(dialogs.Messages.size(), 2u);
 }
 
@@ -467,11 +461,11 @@ TEST_F(FileCommandsTest, ASetThatCouldNotBeReadCanBeSavedElsewhereAfterTheFirstC
 
     ClickFileButton(Command::Save);
 
-    EXPECT_EQ(ReadFile(Path("rescued.lcd")), SetFileBytes(FontChars));
+    EXPECT_EQ(ReadFile(Path("rescued.lcd")), SetFileText(FontChars));
     ClickControl(form1->Empty);  // only the write at close has this
     EXPECT_TRUE(CloseWindow());
     ExpectErrorBoxes({"I/O error 5.", SetNotSaved});
-    EXPECT_EQ(ReadFile(Path("rescued.lcd")), SetFileBytes(FontChars));
+    EXPECT_EQ(ReadFile(Path("rescued.lcd")), SetFileText(FontChars));
     EXPECT_EQ(FontChars[16], TCharPixels{});
     EXPECT_EQ(QFileInfo(QString::fromStdString(held)).symLinkTarget().toStdString(), UnreadableSet);
 }
@@ -495,7 +489,7 @@ TEST_F(FileCommandsTest, ANameWithALineBreakOrCtrlZIsRefusedAndTheCurrentFileSta
         SCOPED_TRACE(c.name);
         StartOnSetA();
         // The file exists, so an Open that took the name would read it.
-        WriteFile(c.fileName, SetFileBytes(TFontChars{}));
+        WriteFile(c.fileName, SetFileText(TFontChars{}));
         dialogs.AnswerFile(Path(c.fileName));
 
         ClickFileButton(c.command);
@@ -504,13 +498,13 @@ TEST_F(FileCommandsTest, ANameWithALineBreakOrCtrlZIsRefusedAndTheCurrentFileSta
         EXPECT_EQ(FontFile, Path("a.lcd"));
         EXPECT_EQ(Caption(), "Dotrune - a.lcd");
         EXPECT_EQ(DifferingCodes(FontChars, SetA()), std::vector<int>{});
-        EXPECT_EQ(ReadFile(Path(c.fileName)), SetFileBytes(TFontChars{}));
+        EXPECT_EQ(ReadFile(Path(c.fileName)), SetFileText(TFontChars{}));
 
         ClickControl(form1->Full);
         EXPECT_TRUE(CloseWindow());
         EXPECT_EQ(ReadFile(SettingsPath()).rfind("FontFile=" + Path("a.lcd") + "\r\nClipboardMask=\r\n", 0), 0u);
-        EXPECT_EQ(ReadFile(Path("a.lcd")), SetFileBytes(FontChars));
-        EXPECT_EQ(ReadFile(Path(c.fileName)), SetFileBytes(TFontChars{}));
+        EXPECT_EQ(ReadFile(Path("a.lcd")), SetFileText(FontChars));
+        EXPECT_EQ(ReadFile(Path(c.fileName)), SetFileText(TFontChars{}));
         EXPECT_EQ(dialogs.Messages.size(), 1u);
         QFile::remove(QString::fromStdString(Path(c.fileName)));
         EndRun();
@@ -529,7 +523,7 @@ TEST_F(FileCommandsTest, AfterAnUnreadSetAnOpenOrASaveNamingAFileLetsClosingWrit
         ClickControl(form1->Full);  // only a write at close has this
 
         EXPECT_TRUE(CloseWindow());
-        EXPECT_EQ(ReadFile(Path("chosen.lcd")), SetFileBytes(FontChars));
+        EXPECT_EQ(ReadFile(Path("chosen.lcd")), SetFileText(FontChars));
         ExpectErrorBoxes({"I/O error 5."});
         EndRun();
     }

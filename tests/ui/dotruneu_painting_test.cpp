@@ -11,7 +11,7 @@
 
 namespace {
 
-using Rows = std::array<int, GlyphRows>;  // row values, top row first
+using Rows = TRows;  // row values, top row first
 
 constexpr int DefaultCode = 16;  // the edited code with no settings file
 
@@ -39,7 +39,7 @@ QPoint PixelAt(int col, int row)
 class PaintingTest : public MainWindowTest {
 protected:
     static std::string RowsText(const TCharPixels& glyph) { return ::RowsText(glyph); }
-    static std::string RowsText(const Rows& rows) { return ::RowsText(GlyphOfRows(rows)); }
+    static std::string RowsText(const Rows& rows) { return ::RowsText(GlyphFromRows(rows)); }
 
     QWidget* Grid() const { return ChBCell.Grid->Widget(); }
     int Edited() const { return form1->EditCharScrollBar->Position(); }
@@ -59,7 +59,7 @@ protected:
     // The edited glyph agrees everywhere it is kept, and the edit grid and the preview show it.
     void ExpectEditedGlyph(const Rows& rows)
     {
-        const TCharPixels expected = GlyphOfRows(rows);
+        const TCharPixels expected = GlyphFromRows(rows);
         EXPECT_EQ(RowsText(FontChars[static_cast<std::size_t>(Edited())]), RowsText(expected));
         EXPECT_EQ(ChBCell.Pixels, expected);
         EXPECT_EQ(ChLCell.Pixels, expected);
@@ -92,7 +92,7 @@ TEST_P(PaintModeTest, PressSetsTheModeAndPaintsAtOnce)
 {
     const ModeCase& c = GetParam();
     FillSetWithPatterns();
-    FontChars[DefaultCode] = GlyphOfRows(c.before);
+    FontChars[DefaultCode] = GlyphFromRows(c.before);
     const TFontChars before = FontChars;
     Start();
 
@@ -244,7 +244,7 @@ TEST_F(PaintingTest, RightPressDuringALeftStrokeTurnsItIntoClearing)
     Start();
     for (const Qt::MouseButton released : firstReleased) {
         SCOPED_TRACE(released == Qt::LeftButton ? "left released first" : "right released first");
-        FontChars[DefaultCode] = GlyphOfRows(Lower);
+        FontChars[DefaultCode] = GlyphFromRows(Lower);
         form1->ShowRefresh();
         Press(Qt::LeftButton, PixelAt(0, 0));
         Move(PixelAt(1, 0));
@@ -303,7 +303,7 @@ TEST_F(PaintingTest, AStrokeReleasedOutsideTheGridHasEnded)
     Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button == Qt::LeftButton ? "left" : "right");
-        FontChars[DefaultCode] = GlyphOfRows(c.before);
+        FontChars[DefaultCode] = GlyphFromRows(c.before);
         form1->ShowRefresh();
         Press(c.button, PixelAt(0, 0));
         Move(outside);
@@ -377,7 +377,7 @@ protected:
         WriteFile("dotrune.ini", "EditChar=" + std::to_string(edited.code) + "\r\n");
         Start();
         ASSERT_EQ(Edited(), edited.code);
-        FontChars[static_cast<std::size_t>(edited.code)] = GlyphOfRows(step.before);
+        FontChars[static_cast<std::size_t>(edited.code)] = GlyphFromRows(step.before);
         form1->ShowRefresh();
         if (edited.code < UserCharCount)
             form1->MemList->SetChecked(edited.code, edited.ticked);
@@ -425,7 +425,7 @@ TEST_P(PaintRepaintTest, StepRepaintsWhatShowsTheEditedGlyph)
         if (k == edited.code) {
             EXPECT_EQ(MarkedPixels(cell), 0);
             EXPECT_EQ(RowsText(ScreenGlyph(cell)), RowsText(step.after));
-            EXPECT_EQ(cell.Pixels, GlyphOfRows(step.after));
+            EXPECT_EQ(cell.Pixels, GlyphFromRows(step.after));
             EXPECT_EQ(form1->MemList->Item(k), std::to_string(k) + " : " + RowsText(step.after));
             EXPECT_EQ(form1->MemList->Checked(k), edited.ticked);
         } else {

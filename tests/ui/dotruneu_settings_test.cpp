@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "files/file_helpers.h"
-#include "files/font_file.h"
+#include "support/set_file_text.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -58,7 +58,7 @@ std::string SetFileBytes()
     TFontChars font{};
     for (int code = 0; code < 256; ++code)
         font[code] = GlyphOf(code);
-    return JoinCrLf(FontFileLines(font));
+    return SetFileText(font);
 }
 
 // Every setting away from its start-up value. The numbers are the keys a malformed value can replace.
@@ -553,7 +553,7 @@ TEST_F(SettingsTest, MalformedNumberIsReportedAndKeepsItsStartUpValueWhileTheRes
 
         // The program works and closes, writing the value it holds.
         ClickControl(form1->Full);
-        EXPECT_EQ(ScreenGlyph(ChBCell), GlyphOfRows({0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F}));
+        EXPECT_EQ(ScreenGlyph(ChBCell), GlyphFromRows({0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F}));
         EXPECT_TRUE(CloseWindow());
         const std::string written = ReadFile(SettingsPath());
         EXPECT_NE(written.find(editChar ? "\r\nEditChar=16\r\n" : "\r\nEditChar=65\r\n"), std::string::npos);
@@ -678,7 +678,7 @@ TEST_P(UnreadableSettingsTest, ClosingLeavesThemByteForByteSaysSoAndStillWritesT
 
     ExpectErrorBoxes({GetParam().message, SettingsNotSaved});
     EXPECT_EQ(SettingsBytes(), bytes);
-    EXPECT_EQ(ReadFile(Path("new.lcd")), JoinCrLf(FontFileLines(FontChars)));
+    EXPECT_EQ(ReadFile(Path("new.lcd")), SetFileText(FontChars));
     EXPECT_EQ(ReadFile(Path("set.lcd")), SetFileBytes());
     EXPECT_EQ(TempDirNames(), (std::vector<std::string>{"dotrune.ini", "new.lcd", "set.lcd"}));
 }
@@ -726,7 +726,7 @@ TEST_F(SettingsTest, SettingsThatCannotBeWrittenAreReportedAndTheSetIsStillWritt
         EXPECT_TRUE(CloseWindow());
 
         ExpectErrorBoxes({c.message});
-        EXPECT_EQ(ReadFile(Path("set.lcd")), JoinCrLf(FontFileLines(FontChars)));
+        EXPECT_EQ(ReadFile(Path("set.lcd")), SetFileText(FontChars));
         EXPECT_EQ(ReadFile(Path("ro.ini")), "EditChar=65\r\n");
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("nowhere"))));
         EndRun();

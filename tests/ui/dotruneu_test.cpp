@@ -3,7 +3,9 @@
 // Copy, the information box and the error box.
 #include "main_window_fixture.h"
 
-#include "files/font_file.h"
+#include "support/set_file_text.h"
+#include "support/slider_handle.h"
+#include "support/timer_ticks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -16,7 +18,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QSlider>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <array>
@@ -29,18 +30,6 @@ namespace {
 
 using namespace window_input;
 
-using TRows = std::array<std::uint8_t, GlyphRows>;
-
-constexpr TColor Marker = 0xFF00FF;  // painted by a test, never by the program
-
-TCharPixels Glyph(const TRows& rows)
-{
-    TCharPixels glyph{};
-    for (int row = 0; row < GlyphRows; ++row)
-        SetRowValue(glyph, row, rows[static_cast<std::size_t>(row)]);
-    return glyph;
-}
-
 // A glyph of its own for every code: rows 0 and 1 spell the code, the others vary with it.
 TCharPixels PatternGlyph(int code)
 {
@@ -49,7 +38,7 @@ TCharPixels PatternGlyph(int code)
     rows[1] = static_cast<std::uint8_t>(code / 32);
     for (int row = 2; row < GlyphRows; ++row)
         rows[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>((code * 5 + row * 3) % 32);
-    return Glyph(rows);
+    return GlyphFromRows(rows);
 }
 
 TFontChars PatternSet()
@@ -204,23 +193,15 @@ protected:
             EXPECT_EQ(form1->MemList->Item(code), Line(code, FontChars[code]));
     }
 
-    // Marks pixel (0, 0) of every grid on the screen and every list line, so a repaint shows.
+    // Marks every grid on the screen and every list line (MarkAll), so a repaint shows.
     void MarkEveryView()
     {
-        Run([] {
-            for (const auto& [name, cell] : AllCells()) {
-                TCanvas& canvas = cell->Grid->Canvas();
-                canvas.SetBrushColor(Marker);
-                canvas.FillRect(cell->Grid->CellRect(0, 0));
-            }
-        });
-        for (int code = 0; code < UserCharCount; ++code)
-            form1->MemList->SetItem(code, "marked");
+        MarkAll();
         for (const auto& [name, cell] : AllCells())
             ASSERT_EQ(ScreenCellColor(*cell, 0, 0), Marker) << name;
     }
     static bool Repainted(const TCharCell& cell) { return ScreenCellColor(cell, 0, 0) != Marker; }
-    bool LineRewritten(int code) const { return form1->MemList->Item(code) != "marked"; }
+    bool LineRewritten(int code) const { return form1->MemList->Item(code) != "marker " + std::to_string(code); }
 
     struct Indicators {
         std::string label2, dec, hex, bin;
@@ -246,7 +227,7 @@ protected:
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         const QRect item = view->visualRect(Commands()->model()->index(index, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        QTRY_VERIFY(!view->window()->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->window()->isVisible(); }, 5000));
     }
 
     // Walks the closed command box with the keyboard to an item.
@@ -267,13 +248,7 @@ protected:
             TypeChar(*digit);
     }
 
-    void WriteFontFile(const std::string& name, const TFontChars& set)
-    {
-        std::string bytes;
-        for (const auto& line : FontFileLines(set))
-            bytes += line + "\r\n";
-        WriteFile(name, bytes);
-    }
+    void WriteFontFile(const std::string& name, const TFontChars& set) { WriteFile(name, SetFileText(set)); }
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -331,7 +306,7 @@ TEST_F(DotruneuTest, CreationReadsSettingsThenIndicatorsThenTheSetAndTheOneTickR
         EXPECT_EQ(cell->OffColor, cell == &ChBCell ? 0xF0F0F0u : 0xC0F0C0u);
     }
 
-    // Shown, before the tick: a redraw by the platform shows those blank records, the list its design lines.
+    // Shown, before the tick: a redraw by the platform shows those blank records, the list the lines it was created with.
     form1->Show();
     for (const auto& [name, cell] : AllCells())
         EXPECT_EQ(Hex(GlyphIn(Grabbed(*cell), *cell)), "00,00,00,00,00,00,00,00") << name;
@@ -340,8 +315,8 @@ TEST_F(DotruneuTest, CreationReadsSettingsThenIndicatorsThenTheSetAndTheOneTickR
     EXPECT_EQ(ticks, 0);
 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form1->Widget()));
-    QTRY_COMPARE(ticks, 1);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 5000));
+    ASSERT_TRUE(LetTimerTicksPass(1, 10));
     EXPECT_EQ(ticks, 1) << "the start-up timer fires once";
     EXPECT_FALSE(form1->Startup->Enabled());
     EXPECT_EQ(Hex(ScreenGlyph(LcdCells[1][0])), Hex(set[2]));
@@ -534,7 +509,7 @@ TEST_F(DotruneuTest, TabWalksTheControlsInTheirOrder)
 TEST_F(DotruneuTest, GridsShowExactColoursPixelForPixel)
 {
     // A checker glyph, edited and shown in the display and the user-definable strip.
-    const TCharPixels checker = Glyph({0x15, 0x0A, 0x15, 0x0A, 0x15, 0x0A, 0x15, 0x0A});
+    const TCharPixels checker = GlyphFromRows({0x15, 0x0A, 0x15, 0x0A, 0x15, 0x0A, 0x15, 0x0A});
     FontChars[16] = checker;
     FontChars[3] = checker;
     LcdText[4][1] = 16;
@@ -804,17 +779,7 @@ TEST_F(DotruneuTest, DraggingTheThumbShowsEveryCodeItPasses)
 {
     StartWithPatterns();
     auto* slider = static_cast<QSlider*>(form1->EditCharScrollBar->Widget());
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = Qt::Horizontal;
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    const QPoint grip =
-        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    const QPoint grip = SliderHandleRect(slider).center();
 
     Press(slider, Qt::LeftButton, grip);
     std::vector<int> passed;
@@ -860,7 +825,7 @@ TEST_F(DotruneuTest, TransformButtonsChangeTheEditedGlyphInEveryViewThatShowsIt)
         for (const auto& t : transforms) {
             SCOPED_TRACE(std::string(t.name) + " on code " + std::to_string(edited));
             FontChars = PatternSet();
-            FontChars[edited] = Glyph(source);
+            FontChars[edited] = GlyphFromRows(source);
             SelectCode(edited);
             Run([this] { form1->ShowRefresh(); });
             const Indicators indicators = ShownIndicators();
@@ -868,7 +833,7 @@ TEST_F(DotruneuTest, TransformButtonsChangeTheEditedGlyphInEveryViewThatShowsIt)
             ClickOn(form1.get()->*t.button);
 
             TFontChars expected = PatternSet();
-            expected[edited] = Glyph(t.result);
+            expected[edited] = GlyphFromRows(t.result);
             EXPECT_EQ(Differences(FontChars, expected), std::vector<int>{});
             ExpectViewsShowTheSet();
             EXPECT_EQ(EditedCode(), edited);
@@ -892,7 +857,7 @@ TEST_F(DotruneuTest, FillOrClearOfAGlyphThatIsSoAlreadyStillRefreshesEveryView)
     SelectCode(65);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FontChars[65] = Glyph(c.rows);
+        FontChars[65] = GlyphFromRows(c.rows);
         Run([this] { form1->ShowRefresh(); });
         MarkEveryView();
         ClickOn(form1.get()->*c.button);

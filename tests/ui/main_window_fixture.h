@@ -11,6 +11,7 @@
 
 #include "model/tables.h"
 #include "platform/application.h"
+#include "support/glyph_rows.h"
 #include "support/screen_pixels.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_input.h"
@@ -165,15 +166,6 @@ protected:
                     image.pixel((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2) & 0xFFFFFFu;
                 glyph[col][row] = color == cell.OnColor ? 1 : 0;
             }
-        return glyph;
-    }
-
-    // A glyph from its 8 row values, top row first (column 0 in bit 4).
-    static TCharPixels GlyphOfRows(const std::array<int, GlyphRows>& rows)
-    {
-        TCharPixels glyph{};
-        for (int row = 0; row < GlyphRows; ++row)
-            SetRowValue(glyph, row, static_cast<std::uint32_t>(rows[static_cast<std::size_t>(row)]));
         return glyph;
     }
 
