@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
+#include <qdrawutil.h>
 
 #include <array>
 
@@ -65,15 +68,33 @@ QPushButton* MakePushButton()
     return button;
 }
 
-QToolButton* MakeSpeedButton()
-{
-    auto* button = new QToolButton;
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(true);
-    button->setIconSize(QSize(SpeedGlyphSize, SpeedGlyphSize));
-    return button;
-}
+// A speed button in a two-pixel bevel: raised at rest (light top-left, dark bottom-right), sunken
+// while pressed; the picture and caption inside as the style lays them out.
+class SpeedButtonWidget : public QToolButton {
+public:
+    SpeedButtonWidget()
+    {
+        setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        setFocusPolicy(Qt::NoFocus);
+        setIconSize(QSize(SpeedGlyphSize, SpeedGlyphSize));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const bool pressed = isDown();
+        qDrawWinButton(&painter, rect(), palette(), pressed, &palette().brush(QPalette::Button));
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        constexpr int Bevel = 2;
+        option.rect = rect().adjusted(Bevel, Bevel, -Bevel, -Bevel);
+        if (pressed)
+            option.rect.translate(1, 1);  // the face's contents go down with it
+        option.state &= ~(QStyle::State_Sunken | QStyle::State_MouseOver);
+        style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, this);
+    }
+};
 
 } // namespace
 
@@ -102,7 +123,7 @@ void TButton::FontChanged()
     static_cast<QPushButton*>(Widget())->setText(CodesToQString(caption_, Font().Charset));
 }
 
-TSpeedButton::TSpeedButton(TForm* owner) : TControl(owner, MakeSpeedButton())
+TSpeedButton::TSpeedButton(TForm* owner) : TControl(owner, new SpeedButtonWidget)
 {
     MakeGraphic();
     QObject::connect(static_cast<QToolButton*>(Widget()), &QToolButton::clicked, [this] {

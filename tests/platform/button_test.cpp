@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <array>
+
 namespace {
 
 using namespace window_input;
@@ -100,6 +102,43 @@ TEST_F(ButtonTest, SpeedButtonTakesNoFocusAndShowsAPictureAboveItsCaption)
     EXPECT_FALSE(tool->icon().pixmap(16, 16).isNull());
     speed->SetGlyph(TSpeedGlyph::Diskette);
     EXPECT_FALSE(tool->icon().pixmap(16, 16).isNull());
+}
+
+} // namespace
+
+namespace {
+
+// A speed button's bevel: at rest light on its top and left edges and dark on its bottom and right
+// ones; held down by the mouse, the other way round; released, raised again and clicked once.
+TEST_F(ButtonTest, SpeedButtonIsRaisedAtRestAndSunkenWhilePressed)
+{
+    ShowForm();
+    const QPalette& palette = speed->Widget()->palette();
+    const QRgb light = palette.color(QPalette::Light).rgb();
+    const QRgb shadow = palette.color(QPalette::Shadow).rgb();
+    const QRgb face = palette.color(QPalette::Button).rgb();
+    ASSERT_GT(qGray(light), qGray(face));
+    ASSERT_LT(qGray(shadow), qGray(face));
+    const int w = speed->Width();
+    const int h = speed->Height();
+    const auto edges = [&] {
+        const QImage shown = speed->Widget()->grab().toImage();
+        // top, left, bottom, right: the outermost pixel row or column, away from the corners
+        return std::array<QRgb, 4>{shown.pixel(w / 2, 0), shown.pixel(0, h / 2), shown.pixel(w / 2, h - 1),
+                                   shown.pixel(w - 1, h / 2)};
+    };
+    const std::array<QRgb, 4> raised{light, light, shadow, shadow};
+    const std::array<QRgb, 4> sunken{shadow, shadow, light, light};
+    EXPECT_EQ(edges(), raised);
+    Press(speed->Widget(), Qt::LeftButton, {w / 2, h / 2});
+    EXPECT_EQ(edges(), sunken);
+    EXPECT_EQ(speedClicks, 0);
+    Release(speed->Widget(), Qt::LeftButton, {w / 2, h / 2});
+    EXPECT_EQ(edges(), raised);
+    EXPECT_EQ(speedClicks, 1);
+    // The mouse resting on it changes nothing.
+    Move(speed->Widget(), {w / 2, h / 2});
+    EXPECT_EQ(edges(), raised);
 }
 
 } // namespace
