@@ -142,3 +142,47 @@ TEST_F(ButtonTest, SpeedButtonIsRaisedAtRestAndSunkenWhilePressed)
 }
 
 } // namespace
+
+namespace {
+
+// The transform buttons' pictures stand in the middle of their 19 x 17 buttons: as many face rows
+// above the ink as below it, and as many face columns left of it as right of it, give or take one.
+TEST_F(ButtonTest, SymbolCaptionsInkIsCentred)
+{
+    TFont symbols;
+    symbols.Name = "Wingdings";
+    symbols.Height = 15;
+    symbols.Charset = TFontCharset::Symbol;
+    button->SetBounds(10, 10, 19, 17);
+    ShowForm();
+    const struct {
+        const char* caption;
+        const char* shown;
+        int height;
+    } cases[] = {{"n", "■", 15},    {"o", "□", 15},    {"\xEF", "⇦", 15}, {"\xF0", "⇨", 15},
+                 {"\xF1", "⇧", 15}, {"\xF2", "⇩", 15}, {"\xF3", "⬄", 15}, {"\xF4", "⇳", 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        symbols.Height = c.height;
+        button->SetFont(symbols);
+        button->SetCaption(c.caption);
+        const QImage shown = button->Widget()->grab().toImage();
+        // The face inside the bevel: the ink is what is much darker than the face's middle.
+        constexpr int Inset = 2;
+        const QRect face(Inset, Inset, 19 - 2 * Inset, 17 - 2 * Inset);
+        QRect ink;
+        for (int y = face.top(); y <= face.bottom(); ++y)
+            for (int x = face.left(); x <= face.right(); ++x)
+                if (qGray(shown.pixel(x, y)) < 110)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        const int above = ink.top() - face.top();
+        const int below = face.bottom() - ink.bottom();
+        const int left = ink.left() - face.left();
+        const int right = face.right() - ink.right();
+        EXPECT_LE(std::abs(above - below), 1) << "above " << above << ", below " << below;
+        EXPECT_LE(std::abs(left - right), 1) << "left " << left << ", right " << right;
+    }
+}
+
+} // namespace
