@@ -21,7 +21,8 @@ private:
 
 enum class TSpeedGlyph { None, OpenFolder, Diskette };
 
-// A flat button that takes no focus, with a small picture above its caption.
+// A button that takes no focus, with a small picture above its caption, raised at rest and sunken
+// while pressed.
 class TSpeedButton : public TControl {
 public:
     explicit TSpeedButton(TForm* owner);

@@ -4,9 +4,30 @@
 #include "platform/charset_qt.h"
 #include "platform/item_height_delegate.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScreen>
 
 namespace {
+
+// The drop-down list opens just below the box, or just above it where the screen has no room below,
+// rather than with the current item laid over the box.
+class DropDownComboBox : public QComboBox {
+public:
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        QWidget* list = view()->window();
+        if (list == this || !list->isVisible())
+            return;
+        const QRect screen = this->screen()->availableGeometry();
+        const QPoint top = mapToGlobal(QPoint(0, 0));
+        QRect place(QPoint(top.x(), top.y() + height()), QSize(std::max(list->width(), width()), list->height()));
+        if (place.bottom() > screen.bottom() && top.y() - place.height() >= screen.top())
+            place.moveBottom(top.y() - 1);
+        list->setGeometry(place);
+    }
+};
 
 QComboBox* Combo(const TComboBox* box)
 {
@@ -15,7 +36,7 @@ QComboBox* Combo(const TComboBox* box)
 
 } // namespace
 
-TComboBox::TComboBox(TForm* owner) : TControl(owner, new QComboBox)
+TComboBox::TComboBox(TForm* owner) : TControl(owner, new DropDownComboBox)
 {
     QComboBox* combo = Combo(this);
     combo->setEditable(false);

@@ -3,9 +3,13 @@
 #include "platform/charset_qt.h"
 #include "platform/dialogs_qt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -20,16 +24,36 @@ QMessageBox::Icon ToQtIcon(TMsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Without an icon Qt still indents the text as if one stood before it: the text goes to the first column.
+void StartTextAtTheMargin(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        if (grid->itemAt(i)->spacerItem())
+            delete grid->takeAt(i);
+    }
+    for (int i = 0; i < grid->count(); ++i) {
+        auto* text = qobject_cast<QLabel*>(grid->itemAt(i)->widget());
+        if (!text || text->text() != box.text())
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        grid->removeWidget(text);
+        grid->addWidget(text, row, 0, rows, column + columns);
+        return;
+    }
+}
+
 // The boxes and dialogs the user sees.
 class QtDialogs : public TDialogSeam {
 public:
     void MessageBox(const TMessageBoxRequest& request) override
     {
-        QMessageBox box(ToQtIcon(request.Icon), CodesToQString(request.Caption), CodesToLines(request.Text),
-                        QMessageBox::Ok, QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox(request, QApplication::activeWindow());
+        box->setWindowModality(Qt::ApplicationModal);
+        box->exec();
     }
 
     std::optional<TFileDialogAnswer> FileDialog(const TFileDialogRequest& request) override
@@ -80,6 +104,19 @@ QStringList NameFilters(const std::string& filter)
         filters.append(parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return filters;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const TMessageBoxRequest& request, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(ToQtIcon(request.Icon), CodesToQString(request.Caption),
+                                             CodesToLines(request.Text), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    // The style would give the button a picture.
+    for (QAbstractButton* button : box->buttons())
+        button->setIcon(QIcon());
+    if (request.Icon == TMsgIcon::None)
+        StartTextAtTheMargin(*box);
+    return box;
 }
 
 TDialogSeam& DialogSeam()

@@ -8,8 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -132,13 +130,19 @@ private:
         painter.setFont(font());
         painter.drawText(cell.adjusted(TextMargin, TextMargin, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                          CodesToQString(grid_->Cells(col, row), grid_->Font().Charset));
-        if (current && hasFocus()) {
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            option.rect = cell;
-            option.backgroundColor = palette().color(QPalette::Base);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-        }
+        if (current && hasFocus())
+            paintFocusFrame(painter, cell);
+    }
+
+    // A dotted frame, every other pixel, whether the focus came by the mouse or by the keyboard (the
+    // style draws its focus frame only after a focus change by the keyboard).
+    void paintFocusFrame(QPainter& painter, const QRect& cell) const
+    {
+        const QBrush dots(palette().color(QPalette::Text), Qt::Dense4Pattern);
+        painter.fillRect(QRect(cell.left(), cell.top(), cell.width(), 1), dots);
+        painter.fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), dots);
+        painter.fillRect(QRect(cell.left(), cell.top() + 1, 1, cell.height() - 2), dots);
+        painter.fillRect(QRect(cell.right(), cell.top() + 1, 1, cell.height() - 2), dots);
     }
 
     // The grid's own navigation; true when the key was one of it.

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QScreen>
 
 namespace {
 
@@ -66,6 +67,45 @@ TEST_F(ComboBoxTest, UsersPickFiresOnChange)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
     EXPECT_EQ(changes, (std::vector<int>{1, 3}));
     EXPECT_EQ(combo->ItemIndex(), 3);
+}
+
+// The list opens right below the box whichever item is selected, and right above it only where the
+// screen has no room below; 16 pixels an item.
+TEST_F(ComboBoxTest, DropDownOpensBelowTheBoxOrAboveItAtTheScreensFoot)
+{
+    ShowForm();
+    const QRect screen = Box()->screen()->availableGeometry();
+    const struct {
+        const char* where;
+        int formTop;  // -1: the fixture's place, high on the screen
+        bool below;
+    } places[] = {{"high", -1, true}, {"at the foot", screen.bottom() - 60, false}};
+    for (const auto& place : places) {
+        if (place.formTop >= 0)
+            form->SetTop(place.formTop);
+        QCoreApplication::processEvents();
+        for (int index = 0; index < combo->ItemCount(); ++index) {
+            SCOPED_TRACE(std::string(place.where) + ", item " + std::to_string(index));
+            combo->SetItemIndex(index);
+            Box()->showPopup();
+            QWidget* list = Box()->view()->window();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+            const QRect box(Box()->mapToGlobal(QPoint(0, 0)), Box()->size());
+            const QRect shown = list->geometry();
+            EXPECT_EQ(shown.left(), box.left());
+            if (place.below)
+                EXPECT_EQ(shown.top(), box.bottom() + 1);
+            else
+                EXPECT_EQ(shown.bottom(), box.top() - 1);
+            EXPECT_GE(shown.width(), box.width());
+            for (int item = 0; item < combo->ItemCount(); ++item)
+                EXPECT_EQ(Box()->view()->visualRect(Box()->model()->index(item, 0)).height(), 16);
+            EXPECT_GE(shown.height(), 4 * 16);
+            EXPECT_LE(shown.height(), 4 * 16 + 6) << "no more than a frame around the four items";
+            Box()->hidePopup();
+            QTRY_VERIFY(!list->isVisible());
+        }
+    }
 }
 
 TEST_F(ComboBoxTest, ItemsCannotBeTyped)

@@ -9,8 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -213,6 +218,78 @@ TEST_F(RealDialogTest, SaveDialogAsksBeforeAnExistingFile)
         dialog->reject();
     });
     EXPECT_FALSE(save.Execute());
+}
+
+} // namespace
+
+namespace {
+
+// A desktop theme whose dialog buttons carry pictures, as many do on a real X server.
+class PicturedButtonsStyle : public QProxyStyle {
+public:
+    PicturedButtonsStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// The real box as the seam shows it, put on the screen without a modal loop: a box without an icon
+// starts its text at its margin, one with the stop icon after the icon; no button shows a picture.
+using MessageBoxTest = FormTest;
+
+TEST_F(MessageBoxTest, TextStartsAtTheMarginWithoutAnIconAndButtonsShowCaptionsOnly)
+{
+    QApplication::setStyle(new PicturedButtonsStyle);
+    {
+        QDialogButtonBox themed(QDialogButtonBox::Ok);
+        ASSERT_FALSE(themed.buttons().front()->icon().isNull()) << "the theme gives buttons pictures";
+    }
+    ShowForm();
+    const struct {
+        TMsgIcon icon;
+        bool iconShown;
+    } cases[] = {{TMsgIcon::None, false}, {TMsgIcon::Stop, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.icon));
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox({"Information", "Dotrune v1.00", c.icon}, form->Widget());
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        const int margin = box->layout()->contentsMargins().left();
+        QLabel* text = nullptr;
+        QLabel* icon = nullptr;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("Dotrune v1.00"))
+                text = label;
+            else if (label->isVisible())
+                icon = label;
+        }
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(icon != nullptr, c.iconShown);
+        if (c.iconShown) {
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon->x(), margin);
+            EXPECT_GT(text->x(), icon->x() + icon->width());
+        } else {
+            EXPECT_EQ(text->x(), margin);
+            // The first ink of the text, within the text's rows, stands at the margin too.
+            const QImage shown = box->grab().toImage();
+            int firstInk = shown.width();
+            for (int y = text->y(); y < text->y() + text->height(); ++y)
+                for (int x = 0; x < firstInk; ++x)
+                    if (qGray(shown.pixel(x, y)) < 128)
+                        firstInk = x;
+            EXPECT_GE(firstInk, margin);
+            EXPECT_LE(firstInk, margin + 2);
+        }
+        ASSERT_EQ(box->buttons().size(), 1);
+        EXPECT_TRUE(box->buttons().front()->icon().isNull());
+        EXPECT_EQ(box->buttons().front()->text(), QStringLiteral("OK"));
+        box->close();
+    }
 }
 
 } // namespace

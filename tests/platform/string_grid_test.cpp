@@ -6,6 +6,7 @@
 #include "form_fixture.h"
 #include "typed_keys.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -220,3 +221,68 @@ TEST_F(StringGridTest, CurrentCellIsMarked)
 }
 
 } // namespace
+
+// With the focus, the current cell carries a dotted frame (every other pixel of its edge in the text
+// colour) and no highlight, however the focus came; without the focus it is highlighted instead.
+TEST_F(StringGridTest, CurrentCellIsFramedWhileTheGridHasTheFocusHoweverItCame)
+{
+    ShowForm();
+    const QColor text = grid->Widget()->palette().color(QPalette::Text);
+    const QColor base = grid->Widget()->palette().color(QPalette::Base);
+    const QColor highlight = grid->Widget()->palette().color(QPalette::Highlight);
+    ASSERT_NE(text, base);
+    ASSERT_NE(highlight, base);
+    const struct {
+        const char* how;
+        std::function<void()> focus;
+        bool focused;
+    } cases[] = {
+        {"a click", [&] { Click(grid->Widget(), Qt::LeftButton, CellCentre(3, 1)); }, true},
+        {"Tab", [&] {
+             before->SetFocus();
+             QTest::keyClick(before->Widget(), Qt::Key_Tab);
+         }, true},
+        {"Shift+Tab", [&] {
+             after->SetFocus();
+             QTest::keyClick(after->Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+         }, true},
+        {"focus elsewhere", [&] { before->SetFocus(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        grid->SetCol(3);
+        grid->SetRow(1);
+        before->SetFocus();
+        c.focus();
+        ASSERT_EQ(grid->Focused(), c.focused);
+        EXPECT_EQ(grid->Col(), 3);
+        const QImage shown = grid->Widget()->grab().toImage();
+        const QPoint corner(2 + 3 * 21, 2 + 1 * 31);  // cell (3, 1): 20 x 30
+        const auto at = [&](int x, int y) { return shown.pixelColor(corner + QPoint(x, y)); };
+        if (!c.focused) {
+            EXPECT_EQ(at(10, 1), highlight);
+            continue;
+        }
+        EXPECT_EQ(at(10, 15), base) << "no highlight under the frame";
+        // Edges: top and bottom rows, left and right columns; dots alternate with the ground.
+        const struct {
+            QPoint start, step;
+            int length;
+        } edges[] = {{{0, 0}, {1, 0}, 20}, {{0, 29}, {1, 0}, 20}, {{0, 0}, {0, 1}, 30}, {{19, 0}, {0, 1}, 30}};
+        for (const auto& edge : edges) {
+            int dots = 0;
+            for (int i = 0; i < edge.length; ++i) {
+                const QPoint p = edge.start + i * edge.step;
+                const QColor colour = at(p.x(), p.y());
+                EXPECT_TRUE(colour == text || colour == base) << p.x() << "," << p.y();
+                if (colour == text) {
+                    ++dots;
+                    if (i > 0) {
+                        EXPECT_EQ(at(p.x() - edge.step.x(), p.y() - edge.step.y()), base) << p.x() << "," << p.y();
+                    }
+                }
+            }
+            EXPECT_EQ(dots, edge.length / 2);
+        }
+    }
+}
