@@ -22,6 +22,5 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Text to signed 32-bit integer: leading blanks, optional sign, then decimal digits, or hexadecimal
-// digits after "$", "x" or "0x" (either case); nothing may follow.
+// Text to signed 32-bit integer by the grammar of ParseInteger (common/integer_text.h).
 std::int32_t StrToInt(const std::string& text);
