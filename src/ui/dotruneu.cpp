@@ -5,6 +5,7 @@
 #include "files/text_file.h"
 #include "model/glyph_commands.h"
 #include "model/number_text.h"
+#include "model/pixel_paint.h"
 #include "model/tables.h"
 #include "model/text_mask.h"
 #include "model/transforms.h"
@@ -347,7 +348,7 @@ void TForm1::createGrids()
 void TForm1::FormCreate(TObject* /*Sender*/)
 {
     createGrids();
-    PaintMode = -1;
+    PaintMode = PaintIdle;
     CommandBox->SetItemIndex(0);
     EditTarget->SetEnabled(true);
     LoadConfig();
@@ -522,25 +523,25 @@ void TForm1::ShowRefresh()
 void TForm1::ChBMouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (Button == mbLeft || Button == mbRight) {
-        PaintMode = Button == mbLeft ? 0 : 1;
+        PaintMode = Button == mbLeft ? 0 : PaintClearBit;
         if (Shift & ssAlt)
-            PaintMode += 2;
+            PaintMode |= PaintColumnBit;
         if (Shift & ssCtrl)
-            PaintMode += 4;
+            PaintMode |= PaintRowBit;
     }
-    if (PaintMode > -1)
+    if (PaintMode > PaintIdle)
         ChBPixel(X, Y);
 }
 
 void TForm1::ChBMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, int Y)
 {
-    if (PaintMode > -1)
+    if (PaintMode > PaintIdle)
         ChBPixel(X, Y);
 }
 
 void TForm1::ChBMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/, int /*Y*/)
 {
-    PaintMode = -1;
+    PaintMode = PaintIdle;
 }
 
 void TForm1::ChBPixel(int X, int Y)
@@ -551,41 +552,11 @@ void TForm1::ChBPixel(int X, int Y)
     if (col < 0 || col >= GlyphColumns || row < 0 || row >= GlyphRows)
         return;
 
-    const std::uint8_t value = (PaintMode % 2 == 0) ? 1 : 0;
-    TCharPixels& pixels = ChBCell.Pixels;
-    bool refresh = true;
-    const auto paintRow = [&] {
-        for (int c = 0; c < GlyphColumns; ++c)
-            pixels[c][row] = value;
-    };
-    const auto paintColumn = [&] {
-        for (int r = 0; r < GlyphRows; ++r)
-            pixels[col][r] = value;
-    };
-    switch (PaintMode) {
-    case 0:
-    case 1: {
-        const std::uint8_t old = pixels[col][row];
-        pixels[col][row] = value;
-        refresh = pixels[col][row] != old;
-        break;
-    }
-    case 2:
-    case 3:
-        paintColumn();
-        break;
-    case 4:
-    case 5:
-        paintRow();
-        break;
-    default:
-        paintRow();
-        paintColumn();
-        break;
-    }
+    const TPaintStep step = PaintGlyph(PaintMode, col, row, ChBCell.Pixels);
+    ChBCell.Pixels = step.Pixels;
 
     const auto edited = static_cast<std::uint8_t>(EditCharScrollBar->Position());
-    if (refresh) {
+    if (step.Refresh) {
         ShowChar(ChBCell);
         ChLCell.Pixels = ChBCell.Pixels;
         ShowChar(ChLCell);
