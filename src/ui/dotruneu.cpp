@@ -417,16 +417,16 @@ void TForm1::SaveFont()
 
 void TForm1::CommandBoxChange(TObject* /*Sender*/)
 {
-    const int index = CommandBox->ItemIndex();
-    if (index >= 0 && index < CommandCount)
-        EditTarget->SetEnabled(CommandNeedsTarget[static_cast<std::size_t>(index)]);
+    if (const auto command = GlyphCommandAt(CommandBox->ItemIndex()))
+        EditTarget->SetEnabled(CommandNeedsTarget(*command));
 }
 
 void TForm1::GoClick(TObject* /*Sender*/)
 {
     const auto edited = static_cast<std::uint8_t>(EditCharScrollBar->Position());
     const auto second = static_cast<std::uint8_t>(EditTarget->Value());
-    RunGlyphCommand(CommandBox->ItemIndex(), edited, second, FontChars);
+    if (const auto command = GlyphCommandAt(CommandBox->ItemIndex()))
+        RunGlyphCommand(*command, edited, second, FontChars);
     ShowRefresh();
 }
 
@@ -705,9 +705,9 @@ void TForm1::LoadConfig()
     applyNumber(values.EditChar, [this](int v) { EditCharScrollBar->SetPosition(v); });
     applyNumber(values.Command, [this](int v) {
         CommandBox->SetItemIndex(v);
-        const int index = CommandBox->ItemIndex();
         // With no command selected the second code plays no part.
-        EditTarget->SetEnabled(index >= 0 && CommandNeedsTarget[static_cast<std::size_t>(index)]);
+        const auto command = GlyphCommandAt(CommandBox->ItemIndex());
+        EditTarget->SetEnabled(command && CommandNeedsTarget(*command));
     });
     applyNumber(values.EditTarget, [this](int v) { EditTarget->SetValue(v); });
     for (int row = 0; row < LcdRows; ++row) {

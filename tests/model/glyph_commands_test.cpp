@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <set>
 
 namespace {
 
-enum Command { CopyTo = 0, Inverse = 1, DeleteFromTo = 2, ChangeWith = 3 };
+constexpr auto CopyTo = TGlyphCommand::CopyTo;
+constexpr auto Inverse = TGlyphCommand::Inverse;
+constexpr auto DeleteFromTo = TGlyphCommand::DeleteFromTo;
+constexpr auto ChangeWith = TGlyphCommand::ChangeWith;
 
 TCharPixels Inverted(TCharPixels glyph)
 {
@@ -29,9 +33,25 @@ std::set<int> ChangedCodes(const TFontChars& before, const TFontChars& after)
     return changed;
 }
 
-TEST(CommandNeedsTarget, OnlyInverseLeavesTheSecondCodeOut)
+TEST(GlyphCommandAt, TheCommandListIndexNamesACommandOrNone)
 {
-    EXPECT_EQ(CommandNeedsTarget, (std::array<bool, 4>{true, false, true, true}));
+    const struct {
+        int index;
+        std::optional<TGlyphCommand> command;
+        bool needsTarget;
+    } cases[] = {
+        {0, CopyTo, true},          {1, Inverse, false},       {2, DeleteFromTo, true}, {3, ChangeWith, true},
+        {-1, std::nullopt, false},  {4, std::nullopt, false},  {INT_MAX, std::nullopt, false},
+        {INT_MIN, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        const auto command = GlyphCommandAt(c.index);
+        EXPECT_EQ(command, c.command);
+        if (command) {
+            EXPECT_EQ(CommandNeedsTarget(*command), c.needsTarget);
+        }
+    }
 }
 
 TEST(RunGlyphCommand, ChangesExactlyTheGlyphsOfItsRule)
@@ -39,7 +59,7 @@ TEST(RunGlyphCommand, ChangesExactlyTheGlyphsOfItsRule)
     const TFontChars start = DistinctFont();
     const struct {
         const char* name;
-        int command;
+        TGlyphCommand command;
         std::uint8_t edited;
         std::uint8_t second;
         std::set<int> changed;
@@ -53,10 +73,6 @@ TEST(RunGlyphCommand, ChangesExactlyTheGlyphsOfItsRule)
         {"delete with the second code below", DeleteFromTo, 40, 39, {}},
         {"change with another code", ChangeWith, 0, 255, {0, 255}},
         {"change with itself", ChangeWith, 9, 9, {}},
-        {"no command selected", -1, 1, 2, {}},
-        {"index after the last command", 4, 1, 2, {}},
-        {"far outside", INT_MAX, 1, 2, {}},
-        {"far below", INT_MIN, 1, 2, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
