@@ -36,6 +36,25 @@ std::string HexByte(std::uint8_t value)
     return {digits[value >> 4], digits[value & 0xF]};
 }
 
+std::string HexByteList(std::span<const std::uint8_t> values)
+{
+    std::string text;
+    for (const std::uint8_t value : values) {
+        if (!text.empty())
+            text += ',';
+        text += HexByte(value);
+    }
+    return text;
+}
+
+std::int32_t NextHexItem(std::string_view& rest)
+{
+    const std::int32_t value = HexPrefixToInt(rest);
+    const std::size_t comma = rest.find(',');
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    return value;
+}
+
 std::string IntToBin(std::int32_t value, std::uint8_t digits)
 {
     auto bits = static_cast<std::uint32_t>(value);

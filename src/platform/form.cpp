@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/charset_qt.h"
+#include "platform/color_qt.h"
 #include "platform/control.h"
 #include "platform/font_qt.h"
 
@@ -149,7 +150,7 @@ void TForm::SetIcon(const std::vector<std::string>& rows, const std::vector<TCol
             bool isDigit = false;
             const auto index = QString(QChar(row[static_cast<std::size_t>(x)])).toUInt(&isDigit, 16);
             if (isDigit && index < palette.size())
-                image.setPixel(x, y, 0xFF000000u | palette[index]);
+                image.setPixel(x, y, ToQRgb(palette[index]));
         }
     }
     window_->setWindowIcon(QIcon(QPixmap::fromImage(image)));

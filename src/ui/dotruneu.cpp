@@ -121,13 +121,7 @@ std::string DisplayCellText(std::uint8_t code)
 
 std::string MemListLine(int code, const TCharPixels& glyph)
 {
-    std::string line = std::to_string(code) + " : ";
-    for (int row = 0; row < GlyphRows; ++row) {
-        if (row > 0)
-            line += ',';
-        line += HexByte(RowValue(glyph, row));
-    }
-    return line;
+    return std::to_string(code) + " : " + HexByteList(RowValues(glyph));
 }
 
 TForm1::TForm1()
