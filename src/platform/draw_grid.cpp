@@ -4,8 +4,8 @@
 #include "platform/color_qt.h"
 #include "platform/grid_cell_qt.h"
 #include "platform/grid_widget.h"
-#include "platform/key_codes.h"
-#include "platform/screen_flush.h"
+#include "platform/key_codes_qt.h"
+#include "platform/screen_flush_qt.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

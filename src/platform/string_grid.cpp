@@ -3,7 +3,7 @@
 #include "platform/application.h"
 #include "platform/charset_qt.h"
 #include "platform/grid_cell_qt.h"
-#include "platform/key_codes.h"
+#include "platform/key_codes_qt.h"
 
 #include <QFrame>
 #include <QKeyEvent>
