@@ -48,6 +48,11 @@ std::vector<std::string> SettingsLines(const TSettings& settings)
     return lines;
 }
 
+bool FitsOnASettingsLine(const std::string& value)
+{
+    return value.find_first_of("\r\n\x1A") == std::string::npos;
+}
+
 void SaveSettingsFile(const std::string& path, const TSettings& settings)
 {
     WriteTextFile(path, SettingsLines(settings));

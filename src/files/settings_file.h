@@ -22,6 +22,8 @@ struct TSettings {
 };
 
 std::vector<std::string> SettingsLines(const TSettings& settings);
+// False when a value holds CR, LF or byte 26: written as it is, it would end its line or the file.
+bool FitsOnASettingsLine(const std::string& value);
 void SaveSettingsFile(const std::string& path, const TSettings& settings);  // throws EInOutError
 
 // The raw value of every key, as the first line with that key (any case) has it; absent keys stay empty.

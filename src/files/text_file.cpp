@@ -167,33 +167,57 @@ std::string ResolveLinks(std::string path)
     return path;
 }
 
+TWriteStepHook& StepHook()
+{
+    static TWriteStepHook hook;
+    return hook;
+}
+
+// The failure a test injects into a step, 0 for none.
+int InjectedError(TWriteStep step, const std::string& path)
+{
+    const TWriteStepHook& hook = StepHook();
+    return hook ? hook(step, path) : 0;
+}
+
+// A system call of a save step: -1 with errno set when the step was made to fail, else the call's result.
+template <typename Call>
+int SystemStep(TWriteStep step, const std::string& path, Call call)
+{
+    if (const int error = InjectedError(step, path); error != 0) {
+        errno = error;
+        return -1;
+    }
+    return call();
+}
+
+// Flushes a file to the disk; a file system that has no such flush (EINVAL) is left as it is.
+void SyncToDisk(int fd, TWriteStep step, const std::string& path)
+{
+    if (SystemStep(step, path, [fd] { return ::fsync(fd); }) != 0 && errno != EINVAL)
+        ThrowErrno(errno);
+}
+
+// Makes a rename in the folder last as well. A folder we may not read cannot be opened for it and is left
+// as it is.
+void SyncFolder(const std::string& dir)
+{
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    FileHandle folder(fd);
+    SyncToDisk(folder.Get(), TWriteStep::SyncFolder, dir);
+    folder.Close();
+}
+
 // A new file beside the target; removed again unless it was renamed over the target.
 class TempFile {
 public:
-    explicit TempFile(const std::string& target) : TempFile(CreateBeside(target)) {}
-    ~TempFile()
-    {
-        if (!committed_)
-            ::unlink(path_.c_str());
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    int Fd() const { return file_.Get(); }
-    void Close() { file_.Close(); }
-    void RenameOver(const std::string& target)
-    {
-        if (::rename(path_.c_str(), target.c_str()) != 0)
-            ThrowErrno(errno);
-        committed_ = true;
-    }
-
-private:
     struct Created {
         std::string path;
-        int fd;
+        int fd = -1;
+        int error = 0; // errno when fd is -1
     };
-    explicit TempFile(Created created) : path_(std::move(created.path)), file_(created.fd) {}
 
     // Opened with the mode 0666 that the umask trims, as any new file.
     static Created CreateBeside(const std::string& target)
@@ -205,24 +229,67 @@ private:
         for (int attempt = 0;; ++attempt) {
             std::string path = dir + "/." + base + "." + std::to_string(::getpid()) + "-"
                                + std::to_string(counter++) + ".tmp";
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            const int fd = SystemStep(TWriteStep::CreateTemp, path, [&] {
+                return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            });
             if (fd >= 0)
-                return {std::move(path), fd};
+                return {std::move(path), fd, 0};
             if (errno != EEXIST || attempt == 100)
-                ThrowErrno(errno);
+                return {std::move(path), -1, errno};
         }
     }
 
+    explicit TempFile(Created created) : path_(std::move(created.path)), file_(created.fd) {}
+    ~TempFile()
+    {
+        if (!committed_)
+            ::unlink(path_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int Fd() const { return file_.Get(); }
+    void Sync() { SyncToDisk(file_.Get(), TWriteStep::SyncTemp, path_); }
+    void Close() { file_.Close(); }
+    void RenameOver(const std::string& target)
+    {
+        if (SystemStep(TWriteStep::RenameTemp, target, [&] { return ::rename(path_.c_str(), target.c_str()); })
+            != 0)
+            ThrowErrno(errno);
+        committed_ = true;
+    }
+
+private:
     std::string path_;
     FileHandle file_;
     bool committed_ = false;
 };
 
-// A device or a FIFO cannot be replaced by a rename: it is written where it stands.
-void WriteInPlace(const std::string& target, const std::vector<std::string>& lines)
+// The group a new file in `dir` gets: the folder's own where it passes its group on, else ours.
+gid_t NewFileGroup(const std::string& dir)
 {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) == 0 && (st.st_mode & S_ISGID))
+        return st.st_gid;
+    return ::getegid();
+}
+
+// A new file renamed over this one would cut its other hard links off the new content, or give it our
+// owner or group in place of its own.
+bool RenameWouldChangeIt(const std::string& target, const struct stat& st)
+{
+    return st.st_nlink > 1 || st.st_uid != ::geteuid() || st.st_gid != NewFileGroup(DirName(target));
+}
+
+// Empties the file where it stands and writes it. A regular file is flushed to the disk as well.
+void WriteInPlace(const std::string& target, const std::vector<std::string>& lines, bool regularFile)
+{
+    if (const int error = InjectedError(TWriteStep::OpenTarget, target); error != 0)
+        ThrowErrno(error);
     FileHandle file(OpenNoWait(target, O_WRONLY | O_TRUNC));
     WriteLines(file.Get(), lines);
+    if (regularFile)
+        SyncToDisk(file.Get(), TWriteStep::SyncTarget, target);
     file.Close();
 }
 
@@ -269,7 +336,24 @@ bool FileExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-TextFileReader::TextFileReader(const std::string& path) : fd_(OpenNoWait(path, O_RDONLY))
+namespace {
+
+struct ReadFailure {
+    std::string path;
+    int errnoValue = 0;
+};
+ReadFailure injectedReadFailure;
+
+} // namespace
+
+void InjectReadFailure(const std::string& path, int errnoValue)
+{
+    injectedReadFailure = {path, path.empty() ? 0 : errnoValue};
+}
+
+TextFileReader::TextFileReader(const std::string& path)
+    : fd_(OpenNoWait(path, O_RDONLY)),
+      injectedError_(path == injectedReadFailure.path ? injectedReadFailure.errnoValue : 0)
 {
     try {
         buffer_.resize(BufferSize);
@@ -286,6 +370,8 @@ TextFileReader::~TextFileReader()
 
 bool TextFileReader::fill()
 {
+    if (injectedError_ != 0)
+        ThrowErrno(injectedError_);
     for (;;) {
         const ssize_t size = ::read(fd_, buffer_.data(), buffer_.size());
         if (size < 0) {
@@ -375,6 +461,11 @@ KeyValues ReadFirstValues(const std::string& path, const std::vector<std::string
     return result;
 }
 
+void SetWriteStepHook(TWriteStepHook hook)
+{
+    StepHook() = std::move(hook);
+}
+
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines)
 {
     if (path.empty())
@@ -387,22 +478,37 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
     if (exists) {
         if (S_ISDIR(st.st_mode))
             ThrowErrno(EISDIR);
-        if (!S_ISREG(st.st_mode)) {
-            WriteInPlace(target, lines);
+        if (!S_ISREG(st.st_mode)) { // a device or a FIFO cannot be replaced by a rename
+            WriteInPlace(target, lines, false);
             return;
         }
-        // The rename would replace a read-only file, and access() grants root everything: the mode
-        // bits decide as well.
+        // Replacing a read-only file must fail too, and access() grants root everything: the mode bits
+        // decide as well.
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             ThrowErrno(EACCES);
         if (::access(target.c_str(), W_OK) != 0)
             ThrowErrno(errno);
+        if (RenameWouldChangeIt(target, st)) {
+            WriteInPlace(target, lines, true);
+            return;
+        }
     }
 
-    TempFile temp(target);
+    TempFile::Created created = TempFile::CreateBeside(target);
+    if (created.fd < 0) {
+        // A folder that takes no new files (not ours, or sticky) may still hold a file we may write.
+        if (exists && (created.error == EACCES || created.error == EPERM)) {
+            WriteInPlace(target, lines, true);
+            return;
+        }
+        ThrowErrno(created.error);
+    }
+    TempFile temp(std::move(created));
     if (exists && ::fchmod(temp.Fd(), st.st_mode & 07777) != 0)
         ThrowErrno(errno);
     WriteLines(temp.Fd(), lines);
+    temp.Sync(); // the content reaches the disk before the name does, so a power cut keeps one whole file
     temp.Close();
     temp.RenameOver(target);
+    SyncFolder(DirName(target));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,12 +39,17 @@ public:
 
 private:
     int fd_ = -1;
+    int injectedError_ = 0;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
     bool fill();
 };
+
+// For tests: once opened, every read of the file named `path` fails with `errnoValue`, as a disk fault
+// would make it; an empty path ends this.
+void InjectReadFailure(const std::string& path, int errnoValue);
 
 // The first value of each wanted key in a "key=value" text file, keys compared without regard to case.
 // Every line is split at its first "="; nothing is trimmed. Result[i] is the value of wanted[i], or absent.
@@ -53,7 +59,19 @@ struct KeyValues {
 };
 KeyValues ReadFirstValues(const std::string& path, const std::vector<std::string>& wantedKeys);
 
-// Writes the lines, each followed by CR LF, safely: to a temporary file beside the target, renamed over
-// it when complete, so a failure leaves an earlier file whole. A target that exists and is not a regular
-// file (a device) is written in place. Throws EInOutError with the system's reason.
+// Writes the lines, each followed by CR LF, safely: to a temporary file beside the target, flushed to the
+// disk and renamed over it when complete, so a failure or a power cut leaves the earlier file or the new one
+// whole. The target is written in place instead (emptied, then written) where a rename would lose what the
+// file is: a device or a FIFO, a file with several hard links, a file whose owner or group differs from
+// those a new file gets; and where its folder takes no new file although the file itself may be written.
+// Throws EInOutError with the system's reason.
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+// The system steps of WriteTextFile, for tests to watch and to fail. Through a temporary file a save takes
+// CreateTemp, SyncTemp, RenameTemp and SyncFolder; in place OpenTarget and, for a regular file, SyncTarget.
+enum class TWriteStep { CreateTemp, SyncTemp, RenameTemp, SyncFolder, OpenTarget, SyncTarget };
+// Runs before each step with the path that step acts on (the temporary file, the target or its folder).
+// A result other than 0 fails the step with that errno in place of the system call's own result.
+using TWriteStepHook = std::function<int(TWriteStep step, const std::string& path)>;
+// Installs the hook; an empty one, the default, leaves every step to the system.
+void SetWriteStepHook(TWriteStepHook hook);

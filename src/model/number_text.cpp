@@ -6,8 +6,10 @@
 
 namespace {
 
-[[noreturn]] void ThrowNotInteger(const std::string& text)
+[[noreturn]] void ThrowNotInteger(std::string text)
 {
+    // A message is a C string on its way to the error box: a NUL would end it there.
+    std::replace(text.begin(), text.end(), '\0', ' ');
     throw EConvertError("'" + text + "' is not a valid integer value");
 }
 

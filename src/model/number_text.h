@@ -24,7 +24,8 @@ std::int32_t NextHexItem(std::string_view& rest);
 // The `digits` lowest binary digits of value, most significant first, grouped in fours from the right.
 std::string IntToBin(std::int32_t value, std::uint8_t digits);
 
-// Raised by StrToInt for a malformed number: "'<text>' is not a valid integer value".
+// Raised by StrToInt for a malformed number: "'<text>' is not a valid integer value", the whole text
+// with each NUL shown as a blank.
 class EConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -8,21 +8,42 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
 
-// Keeps the text within Windows-1252: what the code page lacks is left out, typed or pasted.
-class CodePageValidator : public QValidator {
+constexpr char16_t CtrlZ = 0x1A;  // ends a text file, so the program's texts never hold it
+
+bool IsLineBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// Keeps the text on one line and within Windows-1252. Text pasted in with line breaks keeps its first
+// line, as in any one-line edit; Ctrl+Z and what the code page lacks are left out, typed or pasted.
+class LineTextValidator : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& pos) const override
     {
+        const auto isBreak = [](QChar c) { return IsLineBreak(c); };
+        const auto breakAt = std::find_if(input.cbegin(), input.cend(), isBreak);
+        if (breakAt != input.cend()) {
+            // What stands after the cursor was there before the insertion: it stays, up to a break of its own.
+            const auto brk = static_cast<int>(breakAt - input.cbegin());
+            QString after = brk < pos ? input.mid(pos) : QString();
+            after.truncate(std::find_if(after.cbegin(), after.cend(), isBreak) - after.cbegin());
+            input = input.left(brk) + after;
+            pos = std::min(pos, brk);
+        }
+        pos -= static_cast<int>(input.left(pos).count(QChar(CtrlZ)));
+        input.remove(QChar(CtrlZ));
         if (IsCodePageText(input))
             return Acceptable;
         const QString before = input.left(pos);
-        pos = CodesToQString(QStringToCodes(before)).size();
+        pos = static_cast<int>(CodesToQString(QStringToCodes(before)).size());
         input = CodesToQString(QStringToCodes(input));
         return Acceptable;
     }
@@ -54,7 +75,7 @@ LineEdit* Line(const TEdit* edit)
 TEdit::TEdit(TForm* owner) : TControl(owner, new LineEdit)
 {
     LineEdit* line = Line(this);
-    line->setValidator(new CodePageValidator(line));
+    line->setValidator(new LineTextValidator(line));
     line->setMaxLength(std::numeric_limits<int>::max());  // texts of any length, not Qt's 32,767
     QObject::connect(line, &QLineEdit::textChanged, [this](const QString& text) {
         std::string codes = QStringToCodes(text);

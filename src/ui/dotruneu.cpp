@@ -14,6 +14,8 @@
 #include "ui/clipboardmasku.h"
 #include "ui/config_location.h"
 
+#include <stdexcept>
+
 
 TForm1* Form1 = nullptr;
 TShiftState LcdShift = 0;
@@ -28,6 +30,12 @@ constexpr TColor EditGridGapColor = 0xFFFFFF;
 constexpr TColor PanelColor = 0xC0FFC0;
 constexpr TColor White = 0xFFFFFF;
 constexpr TColor Black = 0x000000;
+
+// What closing says of a file that it leaves alone because the file could not be read.
+const char* const SettingsNotSaved = "The settings were not saved because their file could not be read";
+const char* const SetNotSaved = "The character set was not saved because its file could not be read";
+// The settings file keeps the name of the current file on a line of its own.
+const char* const NameNotOnOneLine = "A file name with a line break or Ctrl+Z cannot be used";
 
 const char* const EditGridHint = "Left click: On\rRight Click: Off\rCtrl+click: Whole Row\rAlt+Click: Whole Column";
 
@@ -361,8 +369,6 @@ void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& Action)
 {
     // Each step reports its own failure; settings that cannot be written never keep the window open.
     Dispatch([this] { SaveConfig(); });
-    if (fontFileUnread_)
-        return;
     if (!Dispatch([this] { SaveFont(); }) && !closeFailedBefore_) {
         // Stay open once, so the set can still be saved elsewhere.
         closeFailedBefore_ = true;
@@ -403,6 +409,9 @@ void TForm1::LoadFont()
 
 void TForm1::SaveFont()
 {
+    // The set in memory is not what that file held: writing it there would lose the file's glyphs.
+    if (fontFileUnread_)
+        throw std::runtime_error(SetNotSaved);
     SaveFontFile(FontFile, FontChars);
 }
 
@@ -647,6 +656,8 @@ void TForm1::OpenFileButtonClick(TObject* /*Sender*/)
     OpenDialog1->InitialDir = ExtractFilePath(FontFile);
     if (!OpenDialog1->Execute())
         return;
+    if (!FitsOnASettingsLine(OpenDialog1->FileName))
+        throw std::runtime_error(NameNotOnOneLine);
     FontFile = OpenDialog1->FileName;
     fontFileUnread_ = false;
     if (!FileExists(FontFile))
@@ -665,6 +676,8 @@ void TForm1::SaveFileButtonClick(TObject* /*Sender*/)
     SaveDialog1->InitialDir = ExtractFilePath(FontFile);
     if (!SaveDialog1->Execute())
         return;
+    if (!FitsOnASettingsLine(SaveDialog1->FileName))
+        throw std::runtime_error(NameNotOnOneLine);
     FontFile = SaveDialog1->FileName;
     fontFileUnread_ = false;
     setFileCaption("5x7 Dotrune - ");
@@ -679,7 +692,8 @@ void TForm1::SaveFileButtonClick(TObject* /*Sender*/)
 void TForm1::LoadConfig()
 {
     std::optional<TSettingsValues> read;
-    bool readable = Dispatch([&] { read = ReadSettingsFile(ConfigFileName()); });
+    const bool readable = Dispatch([&] { read = ReadSettingsFile(ConfigFileName()); });
+    settingsUnread_ = !readable;
     if (readable && !read)
         return;  // no settings file: the start-up values stand
     const TSettingsValues values = read.value_or(TSettingsValues{});
@@ -732,6 +746,14 @@ void TForm1::LoadConfig()
 
 void TForm1::SaveConfig()
 {
+    // Settings that could not be read are still in their file: closing leaves them there, and says so once.
+    if (settingsUnread_) {
+        if (!settingsUnreadReported_) {
+            settingsUnreadReported_ = true;
+            throw std::runtime_error(SettingsNotSaved);
+        }
+        return;
+    }
     TSettings settings;
     settings.FontFile = FontFile;
     settings.ClipboardMask = ClipMask;

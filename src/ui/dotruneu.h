@@ -141,6 +141,9 @@ private:
     bool fontFileUnread_ = false;
     // A close that could not write the character set keeps the window open once.
     bool closeFailedBefore_ = false;
+    // Set when the settings file exists but could not be read: closing does not write over it.
+    bool settingsUnread_ = false;
+    bool settingsUnreadReported_ = false;
 
     void layOut();
     void createGrids();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 const std::string Fixtures = DOTRUNE_FIXTURES;
@@ -57,6 +59,26 @@ TEST(SaveSettingsFile, ReportsAReadOnlyFileAndKeepsIt)
     ::chmod(dir.Path("dotrune.ini").c_str(), 0444);
     EXPECT_EQ(InOutErrorOf([&] { SaveSettingsFile(dir.Path("dotrune.ini"), TSettings{}); }), "File access denied");
     EXPECT_EQ(ReadBytes(dir.Path("dotrune.ini")), "Top=1\r\n");
+}
+
+TEST(SaveSettingsFile, SavesAFileThatMayBeWrittenWhereARenameCouldNot)
+{
+    const std::string written = ReadBytes(Fixtures + "/settings.ini");
+    {
+        SCOPED_TRACE("folder that takes no new file");
+        TempDir dir;
+        const ClosedFolder folder(dir, "dotrune.ini", "Top=1\r\n");
+        EXPECT_EQ(InOutErrorAsOrdinaryUser([&] { SaveSettingsFile(folder.File(), SampleSettings()); }), "");
+        EXPECT_EQ(ReadBytes(folder.File()), written);
+    }
+    {
+        SCOPED_TRACE("second hard link");
+        TempDir dir;
+        WriteBytes(dir.Path("dotrune.ini"), "Top=1\r\n");
+        ASSERT_EQ(::link(dir.Path("dotrune.ini").c_str(), dir.Path("shared.ini").c_str()), 0);
+        SaveSettingsFile(dir.Path("dotrune.ini"), SampleSettings());
+        EXPECT_EQ(ReadBytes(dir.Path("shared.ini")), written);
+    }
 }
 
 TEST(ReadSettingsFile, ReadsBackWhatWasWritten)
@@ -140,6 +162,58 @@ TEST(ReadSettingsFile, TakesTheFirstKeyOfAnyCaseAndTrimsNothing)
 TEST(ReadSettingsFile, ReportsAFileThatCannotBeRead)
 {
     EXPECT_EQ(InOutErrorOf([] { ReadSettingsFile("/proc/self/mem"); }), "I/O error 5");
+}
+
+// A settings file that is there but cannot be read: reported, and left as it was.
+class UnreadableSettingsFile : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableSettingsFile, IsReportedAndKeptByteForByte)
+{
+    const UnreadableCase& c = GetParam();
+    if (c.writeOnly && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its mode";
+    TempDir dir;
+    const std::string path = dir.Path("dotrune.ini");
+    const std::string bytes = "FontFile=/x.lcd\r\nTop=140\r\n";
+    WriteBytes(path, bytes);
+    if (c.writeOnly) {
+        ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+    }
+    InjectReadFailure(c.injectedError ? path : "", c.injectedError);
+    const int descriptors = OpenDescriptorCount();
+
+    EXPECT_EQ(InOutErrorOf([&] { ReadSettingsFile(path); }), c.message);
+
+    InjectReadFailure("", 0);
+    EXPECT_EQ(OpenDescriptorCount(), descriptors);
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSettingsFile,
+                         testing::Values(UnreadableCase{"WriteOnly", true, 0, "File access denied"},
+                                         UnreadableCase{"ReadFailsWithEIO", false, EIO, "I/O error 5"}),
+                         [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
+
+TEST(FitsOnASettingsLine, RefusesLineBreaksAndCtrlZ)
+{
+    const struct {
+        std::string value;
+        bool fits;
+    } cases[] = {
+        {"", true},
+        {"/home/u/a b=c.lcd", true},
+        {"\t\x1B\x7F\xFF", true},
+        {std::string("a\0b", 3), true},
+        {"a\nb.lcd", false},
+        {"a\rb.lcd", false},
+        {"a.lcd\r\n", false},
+        {"a\x1A" "b.lcd", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FitsOnASettingsLine(c.value), c.fits);
+    }
 }
 
 TEST(ParseDisplayRow, TakesTheLowByteOfEachItem)

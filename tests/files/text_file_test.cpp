@@ -5,8 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <ostream>
+
+// Steps print by name in a failed expectation.
+void PrintTo(TWriteStep step, std::ostream* out)
+{
+    static const char* const names[] = {"CreateTemp", "SyncTemp", "RenameTemp",
+                                        "SyncFolder", "OpenTarget", "SyncTarget"};
+    *out << names[static_cast<int>(step)];
+}
 
 namespace {
+
+using Steps = std::vector<TWriteStep>;
+const Steps ThroughTemp{TWriteStep::CreateTemp, TWriteStep::SyncTemp, TWriteStep::RenameTemp,
+                        TWriteStep::SyncFolder};
+const Steps InPlace{TWriteStep::OpenTarget, TWriteStep::SyncTarget};
 
 std::vector<std::string> ReadAllLines(const std::string& path)
 {
@@ -298,7 +312,9 @@ TEST(WriteTextFile, AFailedWriteLeavesTheEarlierFileWhole)
 
 TEST(WriteTextFile, WritesADeviceInPlace)
 {
+    WriteStepRecorder recorder;
     EXPECT_NO_THROW(WriteTextFile("/dev/null", {"a"}));
+    EXPECT_EQ(recorder.Steps, Steps{TWriteStep::OpenTarget}); // a device has no flush of its own
     EXPECT_EQ(InOutErrorOf([] { WriteTextFile("/dev/full", {"a"}); }), "Disk full");
 }
 
@@ -307,6 +323,285 @@ TEST(WriteTextFile, ReportsAFifoWithoutReaderInsteadOfWaiting)
     TempDir dir;
     ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
     EXPECT_EQ(InOutErrorOf([&] { WriteTextFile(dir.Path("fifo"), {"a"}); }), "I/O error 6"); // ENXIO
+}
+
+TEST(WriteTextFile, RenamesATemporaryFileOnlyWhereThatKeepsTheFile)
+{
+    const std::string earlier = "earlier content\r\n";
+    const Steps createThenInPlace{TWriteStep::CreateTemp, TWriteStep::OpenTarget, TWriteStep::SyncTarget};
+    const Steps createOnly{TWriteStep::CreateTemp};
+    const struct {
+        const char* name;
+        bool earlierFile;
+        bool secondLink;
+        int createError; // the temporary file's creation fails with it (0: it does not)
+        Steps steps;
+        const char* message;
+    } cases[] = {
+        {"new file", false, false, 0, ThroughTemp, ""},
+        {"earlier file", true, false, 0, ThroughTemp, ""},
+        {"file with a second hard link", true, true, 0, InPlace, ""},
+        {"folder that takes no new file", true, false, EACCES, createThenInPlace, ""},
+        {"folder whose attributes refuse a new file", true, false, EPERM, createThenInPlace, ""},
+        {"second link, folder refusing", true, true, EACCES, InPlace, ""},
+        {"new file in a folder that takes none", false, false, EACCES, createOnly, "File access denied"},
+        // failures that would stop the in-place write as well keep the earlier file whole
+        {"no room for the temporary file", true, false, ENOSPC, createOnly, "Disk full"},
+        {"read-only file system", true, false, EROFS, createOnly, "File access denied"},
+        {"failing folder", true, false, EIO, createOnly, "I/O error 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string target = dir.Path("out.lcd");
+        std::vector<std::string> names{"out.lcd"};
+        if (c.earlierFile)
+            WriteBytes(target, earlier);
+        if (c.secondLink) {
+            ASSERT_EQ(::link(target.c_str(), dir.Path("second.lcd").c_str()), 0);
+            names.push_back("second.lcd");
+        }
+        if (!c.earlierFile && c.message[0] != '\0')
+            names.clear();
+
+        std::string message;
+        Steps steps;
+        {
+            WriteStepRecorder recorder(TWriteStep::CreateTemp, c.createError);
+            message = InOutErrorOf([&] { WriteTextFile(target, {"new"}); });
+            steps = recorder.Steps;
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(dir.Names(), names);
+        if (message.empty()) {
+            EXPECT_EQ(ReadBytes(target), "new\r\n");
+        } else if (c.earlierFile) {
+            EXPECT_EQ(ReadBytes(target), earlier);
+        }
+        if (c.secondLink) {
+            EXPECT_EQ(ReadBytes(dir.Path("second.lcd")), ReadBytes(target));
+        }
+    }
+}
+
+TEST(WriteTextFile, FlushesTheWholeTemporaryFileBeforeItsRename)
+{
+    TempDir dir;
+    const std::string target = dir.Path("out.lcd");
+    WriteBytes(target, "earlier\r\n");
+    const std::vector<std::string> lines{"[LCD Font File]", std::string(100000, 'x'), "last"};
+    std::string flushed;
+    std::string targetAtRename;
+    WriteStepRecorder recorder;
+    recorder.OnStep = [&](TWriteStep step, const std::string& path) {
+        if (step == TWriteStep::SyncTemp)
+            flushed = ReadBytes(path);
+        if (step == TWriteStep::RenameTemp)
+            targetAtRename = ReadBytes(target);
+    };
+    WriteTextFile(target, lines);
+
+    ASSERT_EQ(recorder.Steps, ThroughTemp);
+    EXPECT_EQ(flushed, JoinCrLf(lines));
+    EXPECT_EQ(targetAtRename, "earlier\r\n");
+    EXPECT_EQ(recorder.Paths[1], recorder.Paths[0]); // the flush is of the temporary file
+    EXPECT_NE(recorder.Paths[0], target);
+    EXPECT_EQ(recorder.Paths[2], target);
+    EXPECT_EQ(recorder.Paths[3], dir.Path()); // then the folder that holds the new name
+    EXPECT_EQ(ReadBytes(target), JoinCrLf(lines));
+}
+
+TEST(WriteTextFile, AFailedFlushOrRenameLeavesTheEarlierFileWhole)
+{
+    const std::string earlier = "earlier\r\n";
+    const struct {
+        const char* name;
+        TWriteStep step;
+        int error;
+        const char* message;
+        bool replaced;
+    } cases[] = {
+        {"flush fails", TWriteStep::SyncTemp, EIO, "I/O error 5", false},
+        {"flush finds the disk full", TWriteStep::SyncTemp, ENOSPC, "Disk full", false},
+        {"file system without a flush", TWriteStep::SyncTemp, EINVAL, "", true},
+        {"rename fails", TWriteStep::RenameTemp, EIO, "I/O error 5", false},
+        {"rename across file systems", TWriteStep::RenameTemp, EXDEV, "I/O error 18", false},
+        // the new file is in place but may not last: said so
+        {"folder flush fails", TWriteStep::SyncFolder, EIO, "I/O error 5", true},
+        {"folder without a flush", TWriteStep::SyncFolder, EINVAL, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteBytes(dir.Path("out.lcd"), earlier);
+        const int descriptors = OpenDescriptorCount();
+        std::string message;
+        {
+            WriteStepRecorder recorder(c.step, c.error);
+            message = InOutErrorOf([&] { WriteTextFile(dir.Path("out.lcd"), {"new"}); });
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(ReadBytes(dir.Path("out.lcd")), c.replaced ? "new\r\n" : earlier);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.lcd"});
+        EXPECT_EQ(OpenDescriptorCount(), descriptors);
+    }
+}
+
+TEST(WriteTextFile, ReportsAFailedWriteInPlace)
+{
+    const std::string earlier = "earlier\r\n";
+    const struct {
+        const char* name;
+        TWriteStep step;
+        int error;
+        rlim_t sizeLimit; // 0: none
+        const char* message;
+        bool earlierKept;
+    } cases[] = {
+        {"file may not be opened", TWriteStep::OpenTarget, EACCES, 0, "File access denied", true},
+        {"write fails part-way", TWriteStep::OpenTarget, 0, 1000, "I/O error 27", false},
+        {"flush fails", TWriteStep::SyncTarget, EIO, 0, "I/O error 5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteBytes(dir.Path("out.lcd"), earlier);
+        ASSERT_EQ(::link(dir.Path("out.lcd").c_str(), dir.Path("second.lcd").c_str()), 0);
+        const int descriptors = OpenDescriptorCount();
+        std::string message;
+        {
+            WriteStepRecorder recorder(c.step, c.error);
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit != 0)
+                limit.emplace(c.sizeLimit);
+            message = InOutErrorOf([&] { WriteTextFile(dir.Path("out.lcd"), {std::string(5000, 'a')}); });
+        }
+        EXPECT_EQ(message, c.message);
+        if (c.earlierKept) {
+            EXPECT_EQ(ReadBytes(dir.Path("out.lcd")), earlier);
+        }
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{"out.lcd", "second.lcd"}));
+        EXPECT_EQ(OpenDescriptorCount(), descriptors);
+    }
+}
+
+TEST(WriteTextFile, KeepsEveryHardLinkOfTheFile)
+{
+    TempDir dir;
+    ::mkdir(dir.Path("other").c_str(), 0700);
+    const std::string first = dir.Path("set.lcd");
+    const std::string second = dir.Path("other/copy.lcd");
+    WriteBytes(first, "earlier\r\n");
+    ::chmod(first.c_str(), 0640);
+    ASSERT_EQ(::link(first.c_str(), second.c_str()), 0);
+    const FileIdentity before = IdentityOf(first);
+
+    WriteTextFile(second, {"through the second name"});
+    WriteTextFile(first, {"through the first name"});
+
+    EXPECT_EQ(ReadBytes(first), "through the first name\r\n");
+    EXPECT_EQ(ReadBytes(second), "through the first name\r\n");
+    const FileIdentity after = IdentityOf(second);
+    EXPECT_EQ(after.inode, before.inode);
+    EXPECT_EQ(after.links, 2U);
+    EXPECT_EQ(after.mode, 0640U);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"other", "set.lcd"}));
+}
+
+TEST(WriteTextFile, KeepsTheOwnerAndGroupOfTheFile)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "giving a file to another user or group needs root";
+    const struct {
+        const char* name;
+        uid_t uid;
+        gid_t gid;
+        bool groupFromFolder; // the folder passes its group SomeGroup on to new files
+        bool inPlace;
+    } cases[] = {
+        {"another user's file", SomeUser, SomeGroup, false, true},
+        {"our file in another group", 0, SomeGroup, false, true},
+        {"another user's file in our group", SomeUser, 0, false, true},
+        {"our file in the group the folder gives", 0, SomeGroup, true, false},
+        {"our file in another group than the folder gives", 0, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string target = dir.Path("set.lcd");
+        if (c.groupFromFolder) {
+            ASSERT_EQ(::chown(dir.Path().c_str(), 0, SomeGroup), 0);
+            ASSERT_EQ(::chmod(dir.Path().c_str(), 02770), 0);
+        }
+        WriteBytes(target, "earlier\r\n");
+        ASSERT_EQ(::chown(target.c_str(), c.uid, c.gid), 0);
+        ASSERT_EQ(::chmod(target.c_str(), 0664), 0);
+        const FileIdentity before = IdentityOf(target);
+
+        Steps steps;
+        {
+            WriteStepRecorder recorder;
+            WriteTextFile(target, {"new"});
+            steps = recorder.Steps;
+        }
+        const FileIdentity after = IdentityOf(target);
+        EXPECT_EQ(ReadBytes(target), "new\r\n");
+        EXPECT_EQ(steps, c.inPlace ? InPlace : ThroughTemp);
+        EXPECT_EQ(after.inode == before.inode, c.inPlace);
+        EXPECT_EQ(after.uid, c.uid);
+        EXPECT_EQ(after.gid, c.gid);
+        EXPECT_EQ(after.mode, 0664U);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"set.lcd"});
+    }
+}
+
+TEST(WriteTextFile, SavesAFileThatMayBeWrittenInAFolderThatTakesNoNewFile)
+{
+    TempDir dir;
+    const ClosedFolder folder(dir, "set.lcd", "earlier\r\n");
+    const FileIdentity before = IdentityOf(folder.File());
+
+    EXPECT_EQ(InOutErrorAsOrdinaryUser([&] { WriteTextFile(folder.File(), {"new"}); }), "");
+    EXPECT_EQ(ReadBytes(folder.File()), "new\r\n");
+    EXPECT_EQ(IdentityOf(folder.File()).inode, before.inode);
+    EXPECT_EQ(IdentityOf(folder.File()).mode, 0644U);
+
+    // A file that is not there yet cannot be made in that folder at all.
+    EXPECT_EQ(InOutErrorAsOrdinaryUser([&] { WriteTextFile(folder.Path("new.lcd"), {"new"}); }),
+              "File access denied");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"set.lcd"});
+}
+
+TEST(WriteTextFile, SavesAFileThatAnotherUserLetsUsWrite)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "files of two other users can be arranged only by root";
+    const struct {
+        const char* name;
+        mode_t folderMode; // a folder of root's
+        const char* message;
+    } cases[] = {
+        {"folder that takes no new file", 0755, ""},
+        {"shared sticky folder", 01777, ""}, // a rename could not replace another user's file
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string target = dir.Path("set.lcd");
+        WriteBytes(target, "earlier\r\n");
+        ASSERT_EQ(::chown(target.c_str(), OtherUser, OtherGroup), 0);
+        ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(dir.Path().c_str(), c.folderMode), 0);
+
+        EXPECT_EQ(InOutErrorAsSomeUser([&] { WriteTextFile(target, {"new"}); }), c.message);
+        EXPECT_EQ(ReadBytes(target), "new\r\n");
+        const FileIdentity after = IdentityOf(target);
+        EXPECT_EQ(after.uid, OtherUser);
+        EXPECT_EQ(after.gid, OtherGroup);
+        EXPECT_EQ(after.mode, 0666U);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"set.lcd"});
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(HexToInt, ReadsTheLeadingRunOfHexDigits)
@@ -113,7 +115,7 @@ TEST(StrToInt, RejectsMalformedNumbersWithTheirText)
     const std::string cases[] = {
         "", " ", "-", "+", "$", "x", "0x", "12 ", "1 2", "12a", "1.5", "- 1", "--1", "+-1",
         "2147483648", "-2147483649", "99999999999999999999", "$123456789", "$G", "0x1G", "\t1",
-        "1\r", std::string("1\0", 2), "0$1", "$-1", "abc",
+        "1\r", "0$1", "$-1", "abc",
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
@@ -122,7 +124,30 @@ TEST(StrToInt, RejectsMalformedNumbersWithTheirText)
             ADD_FAILURE() << "no error";
         } catch (const EConvertError& error) {
             const std::string expected = "'" + text + "' is not a valid integer value";
-            EXPECT_STREQ(error.what(), expected.c_str()); // a NUL in the text ends both alike
+            EXPECT_EQ(std::string(error.what()), expected);
+        }
+    }
+}
+
+TEST(StrToInt, MessageShowsTheWholeTextWithANulAsABlank)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"1\0"s, "'1 ' is not a valid integer value"},
+        {"\0"s, "' ' is not a valid integer value"},
+        {"12\0" "34"s, "'12 34' is not a valid integer value"},
+        {"\0\0x"s, "'  x' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            StrToInt(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
         }
     }
 }

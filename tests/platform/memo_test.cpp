@@ -57,4 +57,28 @@ TEST_F(MemoTest, LongLinesScrollAcrossAndAreNotWrapped)
     EXPECT_FALSE(Text()->verticalScrollBar()->isVisible());
 }
 
+// The horizontal bar stands there whatever the text; a vertical one never does.
+TEST_F(MemoTest, HorizontalBarAlwaysShownVerticalNever)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"empty", {}},
+        {"one short line", {"0x1F"}},
+        {"more lines than fit", std::vector<std::string>(40, "line")},
+        {"long and many lines", std::vector<std::string>(40, std::string(300, 'w'))},
+    };
+    ShowForm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        memo->Clear();
+        for (const auto& line : c.lines)
+            memo->Add(line);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Text()->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(Text()->verticalScrollBar()->isVisible());
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/edit.h"
 
 #include "form_fixture.h"
+#include "typed_keys.h"
 
 #include <string>
 #include <vector>
@@ -88,6 +89,25 @@ TEST_F(StringGridTest, KeyDownThenKeyPressThenKeyUp)
         EXPECT_EQ(grid->Col(), 0);
         EXPECT_EQ(grid->Row(), 0);
         EXPECT_TRUE(grid->Focused()) << "Enter and Esc act on nothing else";
+    }
+}
+
+TEST_F(StringGridTest, KeyPressGetsTheCodeOfEachTypedKey)
+{
+    Focus();
+    for (const auto& typed : TypedKeys) {
+        SCOPED_TRACE(typed.name);
+        events.clear();
+        Type(grid->Widget(), typed);
+        std::vector<std::string> presses;
+        for (const auto& event : events)
+            if (event.starts_with("press "))
+                presses.push_back(event);
+        std::vector<std::string> expected;
+        for (const int code : typed.codes)
+            expected.push_back("press " + std::to_string(code));
+        EXPECT_EQ(presses, expected);
+        EXPECT_TRUE(grid->Focused());
     }
 }
 

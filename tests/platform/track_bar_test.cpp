@@ -1,6 +1,7 @@
 #include "platform/track_bar.h"
 
 #include "form_fixture.h"
+#include "typed_keys.h"
 
 #include <QSlider>
 #include <QStyleOptionSlider>
@@ -116,6 +117,20 @@ TEST_F(TrackBarTest, KeyThatTypesACharacterGoesToOnKeyPressOnly)
         typed.clear();
         QTest::sendKeyEvent(QTest::Click, bar->Widget(), c.key, QString::fromUtf8(c.text), c.modifiers);
         EXPECT_EQ(typed, std::vector<int>{c.code});
+    }
+    EXPECT_EQ(bar->Position(), 100);
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(TrackBarTest, KeyPressGetsTheCodeOfEachTypedKey)
+{
+    ShowForm();
+    bar->SetFocus();
+    for (const auto& key : TypedKeys) {
+        SCOPED_TRACE(key.name);
+        typed.clear();
+        Type(bar->Widget(), key);
+        EXPECT_EQ(typed, key.codes);
     }
     EXPECT_EQ(bar->Position(), 100);
     EXPECT_TRUE(changes.empty());

@@ -101,6 +101,9 @@ protected:
 // and be reported, so a close that tried shows another error box.
 constexpr const char* UnreadableSet = "/proc/self/mem";
 
+// What a close says when it leaves a set alone that it could not read.
+const std::string SetNotSaved = "The character set was not saved because its file could not be read.";
+
 TEST_F(FileCommandsTest, CancellingEitherDialogChangesNothing)
 {
     for (const Command command : {Command::Open, Command::Save}) {
@@ -422,11 +425,14 @@ TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadIsReportedAndNotWrittenOver)
     EXPECT_EQ(DifferingCodes(FontChars, inMemory), std::vector<int>{});
     EXPECT_EQ(ScreenGlyph(ChBCell), inMemory[16]);
 
-    // Closing writes the settings and leaves the unread file alone.
-    EXPECT_TRUE(CloseWindow());
-    ExpectErrorBoxes({"I/O error 5."});
+    // Closing writes the settings, leaves the unread file alone and says so, once keeping the window open.
+    EXPECT_FALSE(CloseWindow());
+    ExpectErrorBoxes({"I/O error 5.", SetNotSaved});
     EXPECT_EQ(ReadFile(Path("a.lcd")), WholeSetLf(SetA()));
     EXPECT_NE(ReadFile(SettingsPath()).find("FontFile=" + held + "\r\n"), std::string::npos);
+    EXPECT_TRUE(CloseWindow());
+    ExpectErrorBoxes({"I/O error 5.", SetNotSaved, SetNotSaved});
+    EXPECT_EQ(ReadFile(Path("a.lcd")), WholeSetLf(SetA()));
 }
 
 TEST_F(FileCommandsTest, StartUpOnASetThatCannotBeReadReportsItAndClosesWithoutWritingIt)
@@ -440,10 +446,75 @@ TEST_F(FileCommandsTest, StartUpOnASetThatCannotBeReadReportsItAndClosesWithoutW
     EXPECT_EQ(Caption(), "Dotrune - mem");
     EXPECT_EQ(form1->LabelNumDec->Caption(), "65");
 
-    // Writing the set over it would fail and be reported: closing is silent and completes.
-    EXPECT_TRUE(CloseWindow());
-    ExpectErrorBoxes({"I/O error 5."});
+    // The first close says that the set was not written and keeps the window open; the second closes.
+    EXPECT_FALSE(CloseWindow());
+    ExpectErrorBoxes({"I/O error 5.", SetNotSaved});
     EXPECT_NE(ReadFile(SettingsPath()).find(std::string("FontFile=") + UnreadableSet + "\r\n"), std::string::npos);
+    EXPECT_TRUE(CloseWindow());
+    ExpectErrorBoxes({"I/O error 5.", SetNotSaved, SetNotSaved});
+}
+
+TEST_F(FileCommandsTest, ASetThatCouldNotBeReadCanBeSavedElsewhereAfterTheFirstClose)
+{
+    StartOnSetA();
+    const std::string held = Path("held.lcd");
+    ASSERT_TRUE(QFile::link(UnreadableSet, QString::fromStdString(held)));
+    dialogs.AnswerFile(held);
+    ClickFileButton(Command::Open);
+    ClickControl(form1->Full);
+    ASSERT_FALSE(CloseWindow());
+    dialogs.AnswerFile(Path("rescued.lcd"));
+
+    ClickFileButton(Command::Save);
+
+    EXPECT_EQ(ReadFile(Path("rescued.lcd")), SetFileBytes(FontChars));
+    ClickControl(form1->Empty);  // only the write at close has this
+    EXPECT_TRUE(CloseWindow());
+    ExpectErrorBoxes({"I/O error 5.", SetNotSaved});
+    EXPECT_EQ(ReadFile(Path("rescued.lcd")), SetFileBytes(FontChars));
+    EXPECT_EQ(FontChars[16], TCharPixels{});
+    EXPECT_EQ(QFileInfo(QString::fromStdString(held)).symLinkTarget().toStdString(), UnreadableSet);
+}
+
+TEST_F(FileCommandsTest, ANameWithALineBreakOrCtrlZIsRefusedAndTheCurrentFileStays)
+{
+    struct Case {
+        const char* name;
+        Command command;
+        std::string fileName;
+    };
+    const Case cases[] = {
+        {"Open, LF", Command::Open, "new\nline.lcd"},
+        {"Save, LF", Command::Save, "new\nline.lcd"},
+        {"Open, CR", Command::Open, "new\rline.lcd"},
+        {"Save, CR", Command::Save, "new\rline.lcd"},
+        {"Save, Ctrl+Z", Command::Save, "new\x1Aline.lcd"},
+        {"Open, Ctrl+Z", Command::Open, "new\x1Aline.lcd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOnSetA();
+        // The file exists, so an Open that took the name would read it.
+        WriteFile(c.fileName, SetFileBytes(TFontChars{}));
+        dialogs.AnswerFile(Path(c.fileName));
+
+        ClickFileButton(c.command);
+
+        ExpectErrorBoxes({"A file name with a line break or Ctrl+Z cannot be used."});
+        EXPECT_EQ(FontFile, Path("a.lcd"));
+        EXPECT_EQ(Caption(), "Dotrune - a.lcd");
+        EXPECT_EQ(DifferingCodes(FontChars, SetA()), std::vector<int>{});
+        EXPECT_EQ(ReadFile(Path(c.fileName)), SetFileBytes(TFontChars{}));
+
+        ClickControl(form1->Full);
+        EXPECT_TRUE(CloseWindow());
+        EXPECT_EQ(ReadFile(SettingsPath()).rfind("FontFile=" + Path("a.lcd") + "\r\nClipboardMask=\r\n", 0), 0u);
+        EXPECT_EQ(ReadFile(Path("a.lcd")), SetFileBytes(FontChars));
+        EXPECT_EQ(ReadFile(Path(c.fileName)), SetFileBytes(TFontChars{}));
+        EXPECT_EQ(dialogs.Messages.size(), 1u);
+        QFile::remove(QString::fromStdString(Path(c.fileName)));
+        EndRun();
+    }
 }
 
 TEST_F(FileCommandsTest, AfterAnUnreadSetAnOpenOrASaveNamingAFileLetsClosingWriteIt)

@@ -3,11 +3,16 @@
 #include "files/file_helpers.h"
 #include "files/font_file.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <array>
 #include <filesystem>
@@ -277,6 +282,54 @@ TEST_F(SettingsTest, WhatTheUserSetIsThereAtTheNextStart)
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
+TEST_F(SettingsTest, PastedMaskKeepsOneLineSoEverySettingComesBackAtTheNextStart)
+{
+    struct Case {
+        const char* name;
+        QString clipboard;
+        std::string mask;
+    };
+    const Case cases[] = {
+        {"several lines", QStringLiteral("#x0h\n-5000EditChar=abc\r\nTop=1"), "#x0h"},
+        {"CR LF line ends", QStringLiteral("db #x0\r\n"), "db #x0"},
+        {"Ctrl+Z", QStringLiteral("a\x1A" "b #i"), "ab #i"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings settings = NamingTheSet();
+        StartWith(settings.File());
+        ClickMask();
+        QGuiApplication::clipboard()->setText(c.clipboard);
+        QWidget* edit = form2->EditClipboardMask->Widget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        ClickControl(form2->ClipboardOK);
+        ASSERT_EQ(ClipMask, c.mask);
+
+        ASSERT_TRUE(CloseWindow());
+        settings.mask = c.mask;
+        EXPECT_EQ(ReadFile(SettingsPath()), settings.File());
+        EndRun();
+        Start();
+
+        EXPECT_TRUE(dialogs.Messages.empty());
+        EXPECT_EQ(ClipMask, c.mask);
+        EXPECT_EQ(FontFile, Path("set.lcd"));
+        EXPECT_EQ(form1->Top(), 140);
+        EXPECT_EQ(form1->Left(), 310);
+        EXPECT_EQ(form1->EditCharScrollBar->Position(), 65);
+        EXPECT_EQ(form1->CommandBox->ItemIndex(), 3);
+        EXPECT_EQ(form1->EditTarget->Value(), 200);
+        EXPECT_EQ(LcdTextRow(1), (std::vector<int>{0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3A,
+                                                   0x3B, 0x3C, 0x3D, 0x3E, 0x3F}));
+        EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false, true, false, false, true, true}));
+        ASSERT_TRUE(CloseWindow());
+        EXPECT_EQ(ReadFile(SettingsPath()), settings.File());
+        EndRun();
+    }
+}
+
 TEST_F(SettingsTest, KeysMatchInAnyCaseAndTheFirstWinsWhileValuesKeepEveryByte)
 {
     struct Case {
@@ -529,6 +582,21 @@ TEST_F(SettingsTest, EachMalformedNumberHasAnErrorBoxOfItsOwn)
     EXPECT_EQ(ScreenGlyph(ChBCell), GlyphOf(16));
 }
 
+TEST_F(SettingsTest, MalformedNumberWithANulIsShownWhole)
+{
+    Settings settings;
+    settings.top = std::string("14\0" "0 px", 7);
+    settings.editTarget = std::string("\0", 1);
+    StartWith(settings.File());
+
+    ExpectErrorBoxes({"'14 0 px' is not a valid integer value.", "' ' is not a valid integer value."});
+    EXPECT_EQ(form1->Top(), 106);
+    EXPECT_EQ(form1->Left(), 310);
+}
+
+// What closing says when it leaves settings alone that it could not read.
+const std::string SettingsNotSaved = "The settings were not saved because their file could not be read.";
+
 // A settings file that exists but cannot be read: reading it fails with EIO.
 constexpr const char* UnreadableSettings = "/proc/self/mem";
 
@@ -556,10 +624,83 @@ TEST_F(SettingsTest, SettingsThatCannotBeReadAreReportedAndTheProgramStartsAndCl
     EXPECT_EQ(LcdStrRow(0), std::vector<std::string>(LcdColumns, "(0)"));
     ExpectStartUpValues();
 
-    // They cannot be written either: reported, and the window closes.
+    // Closing leaves them alone, says so, and the window closes.
     EXPECT_TRUE(CloseWindow());
-    ExpectErrorBoxes({"I/O error 5.", "File not found."});
+    ExpectErrorBoxes({"I/O error 5.", SettingsNotSaved});
 }
+
+// Settings that are in their file but could not be read at start-up.
+
+class UnreadableSettingsTest : public SettingsTest, public testing::WithParamInterface<UnreadableCase> {
+protected:
+    ~UnreadableSettingsTest() override { InjectReadFailure("", 0); }
+
+    // The settings file holds `bytes`, and reading it fails at the next start.
+    void StartUnreadable(const std::string& bytes)
+    {
+        const UnreadableCase& c = GetParam();
+        WriteFile("dotrune.ini", bytes);
+        if (c.writeOnly) {
+            ASSERT_EQ(::chmod(SettingsPath().c_str(), 0200), 0);
+        }
+        InjectReadFailure(c.injectedError ? SettingsPath() : "", c.injectedError);
+        Start();
+        InjectReadFailure("", 0);
+        ExpectErrorBoxes({c.message});
+        ExpectStartUpValues();
+        EXPECT_EQ(Caption(), "Dotrune - ");
+    }
+
+    std::string SettingsBytes()
+    {
+        ::chmod(SettingsPath().c_str(), 0600);
+        return ReadFile(SettingsPath());
+    }
+
+    void SetUp() override
+    {
+        if (GetParam().writeOnly && ::geteuid() == 0)
+            GTEST_SKIP() << "root reads a file whatever its mode";
+    }
+};
+
+TEST_P(UnreadableSettingsTest, ClosingLeavesThemByteForByteSaysSoAndStillWritesTheSet)
+{
+    Settings settings = NamingTheSet();
+    const std::string bytes = settings.File();
+    StartUnreadable(bytes);
+    dialogs.AnswerFile(Path("new.lcd"));
+    ClickControl(form1->SaveFileButton);
+    ClickControl(form1->Full);
+    form1->SetLeft(400);
+
+    EXPECT_TRUE(CloseWindow());
+
+    ExpectErrorBoxes({GetParam().message, SettingsNotSaved});
+    EXPECT_EQ(SettingsBytes(), bytes);
+    EXPECT_EQ(ReadFile(Path("new.lcd")), JoinCrLf(FontFileLines(FontChars)));
+    EXPECT_EQ(ReadFile(Path("set.lcd")), SetFileBytes());
+    EXPECT_EQ(TempDirNames(), (std::vector<std::string>{"dotrune.ini", "new.lcd", "set.lcd"}));
+}
+
+TEST_P(UnreadableSettingsTest, AClosePutOffByTheSetSaysItOnlyOnce)
+{
+    const std::string bytes = "Top=140\r\nClipboardMask=#i\r\n";
+    StartUnreadable(bytes);
+    dialogs.AnswerFile(Path("nowhere/x.lcd"));
+    ClickControl(form1->SaveFileButton);  // a set that cannot be written keeps the first close open
+
+    EXPECT_FALSE(CloseWindow());
+    EXPECT_TRUE(CloseWindow());
+
+    ExpectErrorBoxes({GetParam().message, "File not found.", SettingsNotSaved, "File not found.", "File not found."});
+    EXPECT_EQ(SettingsBytes(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSettingsTest,
+                         testing::Values(UnreadableCase{"WriteOnly", true, 0, "File access denied."},
+                                         UnreadableCase{"ReadFailsWithEIO", false, EIO, "I/O error 5."}),
+                         [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 TEST_F(SettingsTest, SettingsThatCannotBeWrittenAreReportedAndTheSetIsStillWritten)
 {

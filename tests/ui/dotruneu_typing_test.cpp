@@ -131,6 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"KeypadEnter", Qt::Key_Enter, "\r", Qt::KeypadModifier, 13, "(13)"},
                     KeyCase{"Backspace", Qt::Key_Backspace, "\b", {}, 8, "(8)"},
                     KeyCase{"Esc", Qt::Key_Escape, "\x1B", {}, 27, "(27)"},
+                    KeyCase{"CtrlBracketLeft", Qt::Key_BracketLeft, "[", Qt::ControlModifier, 27, "(27)"},
+                    KeyCase{"CtrlBackslash", Qt::Key_Backslash, "\x1C", Qt::ControlModifier, 28, "(28)"},
+                    KeyCase{"CtrlBracketRight", Qt::Key_BracketRight, "]", Qt::ControlModifier, 29, "(29)"},
+                    KeyCase{"CtrlShift6", Qt::Key_6, "6", Qt::ControlModifier | Qt::ShiftModifier, 30, "(30)"},
+                    KeyCase{"CtrlShiftMinus", Qt::Key_Minus, "-", Qt::ControlModifier | Qt::ShiftModifier, 31, "(31)"},
+                    KeyCase{"CtrlEnter", Qt::Key_Return, "\r", Qt::ControlModifier, 10, "(10)"},
+                    KeyCase{"CtrlKeypadEnter", Qt::Key_Enter, "\r", Qt::ControlModifier | Qt::KeypadModifier, 10,
+                            "(10)"},
+                    KeyCase{"CtrlBackspace", Qt::Key_Backspace, "\b", Qt::ControlModifier, 127, "\x7F"},
+                    KeyCase{"AltGrEuro", Qt::Key_unknown, "\u20AC", Qt::GroupSwitchModifier, 0x80, "\x80"},
                     KeyCase{"Euro", Qt::Key_unknown, "\u20AC", {}, 0x80, "\x80"},
                     KeyCase{"EAcute", Qt::Key_Eacute, "\u00E9", {}, 0xE9, "\xE9"},
                     KeyCase{"NoBreakSpace", Qt::Key_nobreakspace, "\u00A0", {}, 0xA0, "\xA0"},
@@ -150,6 +160,10 @@ TEST_F(TypingTest, KeysThatDeliverNoCharacterTypeNothing)
         {"F2", Qt::Key_F2, "", {}},
         {"Shift alone", Qt::Key_Shift, "", Qt::ShiftModifier},
         {"Ctrl+1", Qt::Key_1, "1", Qt::ControlModifier},
+        {"Alt+C", Qt::Key_C, "c", Qt::AltModifier},
+        {"Alt+Shift+C", Qt::Key_C, "C", Qt::AltModifier | Qt::ShiftModifier},
+        {"Ctrl+Alt+C", Qt::Key_C, "c", Qt::ControlModifier | Qt::AltModifier},
+        {"Alt+Enter", Qt::Key_Return, "\r", Qt::AltModifier},
     };
     FillSetWithPatterns();
     StartFocused();
