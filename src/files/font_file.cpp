@@ -25,14 +25,11 @@ const std::vector<std::string>& FontKeys()
     return keys;
 }
 
-// Item r gives row r; after the last item every row reads as "0".
+// Item r gives row r; after the last item every row reads as 0.
 void DecodeGlyph(std::string_view value, TCharPixels& glyph)
 {
-    for (int r = 0; r < GlyphRows; ++r) {
-        SetRowValue(glyph, r, static_cast<std::uint32_t>(HexPrefixToInt(value)) & 0x1F);
-        const std::size_t comma = value.find(',');
-        value = comma == std::string_view::npos ? std::string_view("0") : value.substr(comma + 1);
-    }
+    for (int r = 0; r < GlyphRows; ++r)
+        SetRowValue(glyph, r, static_cast<std::uint32_t>(NextHexItem(value)) & 0x1F);
 }
 
 } // namespace
@@ -43,14 +40,7 @@ std::vector<std::string> FontFileLines(const TFontChars& font)
     lines.reserve(CodeCount + 1);
     lines.emplace_back("[LCD Font File]");
     for (int code = 0; code < CodeCount; ++code) {
-        std::string line = FontKey(code) + "=";
-        const auto rows = RowValues(font[code]);
-        for (int r = 0; r < GlyphRows; ++r) {
-            if (r > 0)
-                line += ',';
-            line += HexByte(rows[r]);
-        }
-        lines.push_back(std::move(line));
+        lines.push_back(FontKey(code) + "=" + HexByteList(RowValues(font[code])));
     }
     return lines;
 }

@@ -17,13 +17,10 @@ const std::vector<std::string> SettingsKeys{
 
 std::string DisplayRowText(const TLcdText& text, int row)
 {
-    std::string value;
-    for (int column = 0; column < LcdColumns; ++column) {
-        if (column > 0)
-            value += ',';
-        value += HexByte(text[column][row]);
-    }
-    return value;
+    std::array<std::uint8_t, LcdColumns> codes{};
+    for (int column = 0; column < LcdColumns; ++column)
+        codes[static_cast<std::size_t>(column)] = text[column][row];
+    return HexByteList(codes);
 }
 
 } // namespace
@@ -85,10 +82,7 @@ std::array<std::uint8_t, 16> ParseDisplayRow(const std::string& value)
 {
     std::array<std::uint8_t, 16> codes{};
     std::string_view rest = value;
-    for (auto& code : codes) {
-        code = static_cast<std::uint8_t>(HexPrefixToInt(rest) & 0xFF);
-        const std::size_t comma = rest.find(',');
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    }
+    for (auto& code : codes)
+        code = static_cast<std::uint8_t>(NextHexItem(rest) & 0xFF);
     return codes;
 }

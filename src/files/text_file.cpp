@@ -1,5 +1,7 @@
 #include "files/text_file.h"
 
+#include "common/path_text.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -145,8 +147,7 @@ std::string DirName(const std::string& path)
 
 std::string BaseName(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return std::string(FileNamePart(path));
 }
 
 // Follows symbolic links to the file they name, so a save replaces that file and keeps the link.

@@ -2,13 +2,16 @@
 
 #include "char_pixels.h"
 
-#include <array>
 #include <cstdint>
+#include <optional>
 
-// Command indices, in the order of the command list: "Copy to", "Inverse", "Delete from-to", "Change with".
-constexpr int CommandCount = 4;
-// Whether command i uses the second code; only indices 0-3 may be looked up.
-constexpr std::array<bool, CommandCount> CommandNeedsTarget{true, false, true, true};
+enum class TGlyphCommand { CopyTo, Inverse, DeleteFromTo, ChangeWith };
 
-// Runs command `index` on the set; an index outside 0-3 runs nothing.
-void RunGlyphCommand(int index, std::uint8_t editedCode, std::uint8_t secondCode, TFontChars& font);
+// The command at `index` of the command list ("Copy to", "Inverse", "Delete from-to", "Change with"), the
+// index that the command box and the settings file keep; none outside 0-3, as with no command selected (-1).
+std::optional<TGlyphCommand> GlyphCommandAt(int index);
+
+// Whether the command uses the second code; Inverse alone does not.
+bool CommandNeedsTarget(TGlyphCommand command);
+
+void RunGlyphCommand(TGlyphCommand command, std::uint8_t editedCode, std::uint8_t secondCode, TFontChars& font);

@@ -1,21 +1,10 @@
 #include "model/number_text.h"
 
+#include "common/integer_text.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-// The value of a hexadecimal digit of either case, or -1.
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 [[noreturn]] void ThrowNotInteger(std::string text)
 {
@@ -49,6 +38,25 @@ std::string HexByte(std::uint8_t value)
     return {digits[value >> 4], digits[value & 0xF]};
 }
 
+std::string HexByteList(std::span<const std::uint8_t> values)
+{
+    std::string text;
+    for (const std::uint8_t value : values) {
+        if (!text.empty())
+            text += ',';
+        text += HexByte(value);
+    }
+    return text;
+}
+
+std::int32_t NextHexItem(std::string_view& rest)
+{
+    const std::int32_t value = HexPrefixToInt(rest);
+    const std::size_t comma = rest.find(',');
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    return value;
+}
+
 std::string IntToBin(std::int32_t value, std::uint8_t digits)
 {
     auto bits = static_cast<std::uint32_t>(value);
@@ -65,56 +73,8 @@ std::string IntToBin(std::int32_t value, std::uint8_t digits)
 
 std::int32_t StrToInt(const std::string& text)
 {
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    bool hex = false;
-    if (i < size && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-        hex = true;
-        i += 1;
-    } else if (i + 1 < size && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        hex = true;
-        i += 2;
-    }
-    if (i == size)
+    const auto value = ParseInteger(text);
+    if (!value)
         ThrowNotInteger(text);
-
-    if (hex) {
-        std::uint32_t value = 0;
-        int significant = 0;
-        for (; i < size; ++i) {
-            const int digit = HexDigitValue(text[i]);
-            if (digit < 0)
-                ThrowNotInteger(text);
-            if (value != 0 || digit != 0)
-                ++significant;
-            if (significant > 8) // more than 32 bits
-                ThrowNotInteger(text);
-            value = value * 16 + static_cast<std::uint32_t>(digit);
-        }
-        // Taken as 32 bits: "$FFFFFFFF" is -1.
-        return static_cast<std::int32_t>(negative ? 0U - value : value);
-    }
-
-    constexpr std::int64_t magnitudeLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t value = 0;
-    for (; i < size; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9')
-            ThrowNotInteger(text);
-        value = value * 10 + (c - '0');
-        if (value > magnitudeLimit)
-            ThrowNotInteger(text);
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        ThrowNotInteger(text);
-    return static_cast<std::int32_t>(value);
+    return *value;
 }

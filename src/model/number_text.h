@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,13 @@ std::int32_t HexPrefixToInt(std::string_view text);
 
 // A byte as exactly two upper-case hexadecimal digits ("00" to "FF").
 std::string HexByte(std::uint8_t value);
+// Bytes as HexByte texts joined by commas ("00,0E,11"), as files and lists write row values and codes.
+std::string HexByteList(std::span<const std::uint8_t> values);
+
+// The items of a comma-separated list, read one at a time: the value of the hexadecimal run at the start
+// of `rest` (HexPrefixToInt), then `rest` moves past the next comma, or to the empty text when there is
+// none, so every item after the last reads as 0.
+std::int32_t NextHexItem(std::string_view& rest);
 
 // The `digits` lowest binary digits of value, most significant first, grouped in fours from the right.
 std::string IntToBin(std::int32_t value, std::uint8_t digits);
@@ -23,6 +31,5 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Text to signed 32-bit integer: leading blanks, optional sign, then decimal digits, or hexadecimal
-// digits after "$", "x" or "0x" (either case); nothing may follow.
+// Text to signed 32-bit integer by the grammar of ParseInteger (common/integer_text.h).
 std::int32_t StrToInt(const std::string& text);

@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/grid_widget.h"
-#include "platform/screen_flush.h"
+#include "platform/screen_flush_qt.h"
 
 #include <QApplication>
 #include <QEvent>

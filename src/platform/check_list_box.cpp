@@ -1,7 +1,7 @@
 #include "platform/check_list_box.h"
 
 #include "platform/charset_qt.h"
-#include "platform/item_height_delegate.h"
+#include "platform/item_height_delegate_qt.h"
 
 #include <QListWidget>
 

@@ -2,7 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/charset_qt.h"
-#include "platform/item_height_delegate.h"
+#include "platform/item_height_delegate_qt.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -20,8 +20,12 @@ TControl::TControl(TForm* owner, QWidget* widget) : owner_(owner), widget_(widge
         widget_->show();  // on a hidden form it shows with the form
 }
 
+// The control owns its widget; the Qt parent only places it on the form. Deleting a child widget takes
+// it out of its parent, and the form deletes its controls before its window (~TForm), so the window
+// never deletes a control's widget itself.
 TControl::~TControl()
 {
+    owner_->Forget(this);
     delete widget_;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "common/path_text.h"
 #include "platform/charset_qt.h"
 #include "platform/dialogs_qt.h"
 
@@ -150,7 +151,7 @@ bool TFileDialogBase::Execute()
     if (!answer)
         return false;
     FileName = answer->FileName;
-    const std::size_t nameStart = FileName.rfind('/') == std::string::npos ? 0 : FileName.rfind('/') + 1;
+    const std::size_t nameStart = FileName.size() - FileNamePart(FileName).size();
     if (!DefaultExt.empty() && FileName.find('.', nameStart) == std::string::npos)
         FileName += "." + DefaultExt;
     FilterIndex = answer->FilterIndex;

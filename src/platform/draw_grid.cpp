@@ -1,9 +1,11 @@
 #include "platform/draw_grid.h"
 
 #include "platform/application.h"
+#include "platform/color_qt.h"
+#include "platform/grid_cell_qt.h"
 #include "platform/grid_widget.h"
-#include "platform/key_codes.h"
-#include "platform/screen_flush.h"
+#include "platform/key_codes_qt.h"
+#include "platform/screen_flush_qt.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -30,15 +32,10 @@ QRect ToQRect(const TRect& rect)
     return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
 }
 
-QRgb ToRgb(TColor color)
-{
-    return 0xFF000000u | (color & 0xFFFFFFu);
-}
-
 void FillImage(QImage& image, const QRect& area, TColor color)
 {
     const QRect clipped = area & image.rect();
-    const QRgb value = ToRgb(color);
+    const QRgb value = ToQRgb(color);
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = clipped.left(); x <= clipped.right(); ++x)
@@ -267,16 +264,9 @@ TRect TDrawGrid::CellRect(int col, int row) const
 
 void TDrawGrid::MouseToCell(int x, int y, int& col, int& row) const
 {
-    col = -1;
-    row = -1;
-    if (x < 0 || y < 0)
-        return;
-    const int c = x / (colWidth_ + lineWidth_);
-    const int r = y / (rowHeight_ + lineWidth_);
-    if (c >= cols_ || r >= rows_)
-        return;
-    col = c;
-    row = r;
+    const auto cell = GridCellAt(QPoint(x, y), QSize(colWidth_, rowHeight_), lineWidth_, cols_, rows_);
+    col = cell ? cell->x() : -1;
+    row = cell ? cell->y() : -1;
 }
 
 void TDrawGrid::relayout()
@@ -285,7 +275,7 @@ void TDrawGrid::relayout()
     if (image_->size() == size)
         return;
     QImage resized(size, QImage::Format_RGB32);
-    resized.fill(ToRgb(color_));
+    resized.fill(ToQRgb(color_));
     *image_ = std::move(resized);
     canvas_.image_ = image_.get();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color.h"
+#include "common/color.h"
 #include "control.h"
 
 #include <memory>

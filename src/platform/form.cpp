@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/charset_qt.h"
+#include "platform/color_qt.h"
 #include "platform/control.h"
 #include "platform/font_qt.h"
 
@@ -13,6 +14,8 @@
 #include <QPixmap>
 #include <QToolTip>
 #include <QWidget>
+
+#include <algorithm>
 
 class TForm::Window : public QWidget {
 public:
@@ -63,7 +66,10 @@ TForm::TForm() : window_(new Window(this))
 
 TForm::~TForm()
 {
-    controls_.clear();
+    // The controls first: each deletes its own widget (see ~TControl), so none is left for the window to
+    // delete. Moved out of the list first, so a dying control finds nothing to take itself out of.
+    auto controls = std::move(controls_);
+    controls.clear();
     delete window_;
     if (Application.mainForm_ == this)
         Application.mainForm_ = nullptr;
@@ -149,7 +155,7 @@ void TForm::SetIcon(const std::vector<std::string>& rows, const std::vector<TCol
             bool isDigit = false;
             const auto index = QString(QChar(row[static_cast<std::size_t>(x)])).toUInt(&isDigit, 16);
             if (isDigit && index < palette.size())
-                image.setPixel(x, y, 0xFF000000u | palette[index]);
+                image.setPixel(x, y, ToQRgb(palette[index]));
         }
     }
     window_->setWindowIcon(QIcon(QPixmap::fromImage(image)));
@@ -203,4 +209,16 @@ void TForm::Adopt(TControl* control)
 {
     controls_.emplace_back(control);
     control->Widget()->installEventFilter(window_);
+}
+
+void TForm::Forget(TControl* control)
+{
+    // Only a control whose constructor failed after it was adopted is still listed here when it dies;
+    // the failed new-expression frees it, so the list lets go without deleting it.
+    const auto listed = std::find_if(controls_.begin(), controls_.end(),
+                                     [control](const auto& owned) { return owned.get() == control; });
+    if (listed == controls_.end())
+        return;
+    static_cast<void>(listed->release());
+    controls_.erase(listed);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color.h"
+#include "common/color.h"
 #include "events.h"
 #include "font.h"
 
@@ -54,10 +54,14 @@ public:
     TNotifyEvent OnShow;
     TCloseEvent OnClose;  // Action starts as caHide; caNone keeps the form open
 
-    // Used by controls to register themselves.
+    // Used by controls to register themselves. The form owns its controls and deletes them before its
+    // window; Forget takes a control off the list without deleting it.
     void Adopt(TControl* control);
 
 private:
+    friend class TControl;
+    void Forget(TControl* control);
+
     class Window;
     Window* window_;
     TFont font_;

@@ -1,5 +1,7 @@
 #include "platform/shape.h"
 
+#include "platform/color_qt.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -18,11 +20,6 @@ protected:
         painter.fillRect(rect().adjusted(1, 1, -1, -1), brush);
     }
 };
-
-QColor ToQColor(TColor color)
-{
-    return QColor::fromRgb(static_cast<QRgb>(color & 0xFFFFFFu));
-}
 
 } // namespace
 

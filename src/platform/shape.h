@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color.h"
+#include "common/color.h"
 #include "control.h"
 
 // A rectangle with a fill and a 1-pixel outline; takes no input (mouse rests show its hint).

@@ -1,49 +1,14 @@
 #include "platform/spin_edit.h"
 
+#include "common/integer_text.h"
+
 #include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
-#include <limits>
-#include <optional>
 
 namespace {
-
-// The integer a text holds: optional leading blanks, a sign, then decimal digits or "$" and hexadecimal
-// digits after "$", "0x" or "x", as the program's number conversion reads them; none when the text is no number.
-std::optional<int> ParseInteger(const QString& text)
-{
-    QString digits = text;
-    while (digits.startsWith(QLatin1Char(' ')))
-        digits.remove(0, 1);
-    bool negative = false;
-    if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
-        negative = digits.front() == QLatin1Char('-');
-        digits.remove(0, 1);
-    }
-    int base = 10;
-    for (const QLatin1String prefix : {QLatin1String("$"), QLatin1String("0x"), QLatin1String("x")}) {
-        if (digits.startsWith(prefix, Qt::CaseInsensitive)) {
-            base = 16;
-            digits.remove(0, prefix.size());
-            break;
-        }
-    }
-    if (digits.isEmpty())
-        return std::nullopt;
-    for (QChar c : digits) {
-        const bool decimal = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        const bool hex = (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
-        if (!decimal && !(base == 16 && hex))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const qlonglong value = digits.toLongLong(&ok, base) * (negative ? -1 : 1);
-    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
-}
 
 // A line edit with arrows that takes any text; the number is read from the text when asked for.
 class SpinBox : public QAbstractSpinBox {
@@ -62,7 +27,7 @@ public:
 
     int value() const
     {
-        const auto number = ParseInteger(text());
+        const auto number = ParseInteger(text().toStdString());
         return number ? std::clamp(*number, minimum, std::max(minimum, maximum)) : minimum;
     }
 

@@ -2,7 +2,8 @@
 
 #include "platform/application.h"
 #include "platform/charset_qt.h"
-#include "platform/key_codes.h"
+#include "platform/grid_cell_qt.h"
+#include "platform/key_codes_qt.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -92,12 +93,9 @@ protected:
         if (event->button() != Qt::LeftButton)
             return;
         const QPoint at = event->position().toPoint() - contentsRect().topLeft();
-        if (at.x() < 0 || at.y() < 0)
-            return;
-        const int col = at.x() / (grid_->colWidth_ + LineWidth);
-        const int row = at.y() / (grid_->rowHeight_ + LineWidth);
-        if (col < grid_->cols_ && row < grid_->rows_)
-            moveTo(col, row);
+        const QSize cell(grid_->colWidth_, grid_->rowHeight_);
+        if (const auto found = GridCellAt(at, cell, LineWidth, grid_->cols_, grid_->rows_))
+            moveTo(found->x(), found->y());
     }
 
     void focusInEvent(QFocusEvent* event) override

@@ -1,7 +1,7 @@
 #include "platform/track_bar.h"
 
 #include "platform/application.h"
-#include "platform/key_codes.h"
+#include "platform/key_codes_qt.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>

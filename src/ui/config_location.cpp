@@ -1,5 +1,7 @@
 #include "ui/config_location.h"
 
+#include "common/path_text.h"
+
 #include <climits>
 #include <unistd.h>
 
@@ -39,8 +41,7 @@ void SetConfigFileName(const std::string& fileName)
 
 std::string ExtractFileName(const std::string& path)
 {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return std::string(FileNamePart(path));
 }
 
 std::string ExtractFilePath(const std::string& path)
@@ -51,7 +52,7 @@ std::string ExtractFilePath(const std::string& path)
 
 std::string ChangeFileExt(const std::string& path, const std::string& extension)
 {
-    const std::size_t nameStart = path.size() - ExtractFileName(path).size();
+    const std::size_t nameStart = path.size() - FileNamePart(path).size();
     const auto dot = path.rfind('.');
     if (dot == std::string::npos || dot < nameStart)
         return path + extension;

@@ -5,6 +5,7 @@
 #include "files/text_file.h"
 #include "model/glyph_commands.h"
 #include "model/number_text.h"
+#include "model/pixel_paint.h"
 #include "model/tables.h"
 #include "model/text_mask.h"
 #include "model/transforms.h"
@@ -128,13 +129,7 @@ std::string DisplayCellText(std::uint8_t code)
 
 std::string MemListLine(int code, const TCharPixels& glyph)
 {
-    std::string line = std::to_string(code) + " : ";
-    for (int row = 0; row < GlyphRows; ++row) {
-        if (row > 0)
-            line += ',';
-        line += HexByte(RowValue(glyph, row));
-    }
-    return line;
+    return std::to_string(code) + " : " + HexByteList(RowValues(glyph));
 }
 
 TForm1::TForm1()
@@ -355,7 +350,7 @@ void TForm1::createGrids()
 void TForm1::FormCreate(TObject* /*Sender*/)
 {
     createGrids();
-    PaintMode = -1;
+    PaintMode = PaintIdle;
     CommandBox->SetItemIndex(0);
     EditTarget->SetEnabled(true);
     LoadConfig();
@@ -425,16 +420,16 @@ void TForm1::SaveFont()
 
 void TForm1::CommandBoxChange(TObject* /*Sender*/)
 {
-    const int index = CommandBox->ItemIndex();
-    if (index >= 0 && index < CommandCount)
-        EditTarget->SetEnabled(CommandNeedsTarget[static_cast<std::size_t>(index)]);
+    if (const auto command = GlyphCommandAt(CommandBox->ItemIndex()))
+        EditTarget->SetEnabled(CommandNeedsTarget(*command));
 }
 
 void TForm1::GoClick(TObject* /*Sender*/)
 {
     const auto edited = static_cast<std::uint8_t>(EditCharScrollBar->Position());
     const auto second = static_cast<std::uint8_t>(EditTarget->Value());
-    RunGlyphCommand(CommandBox->ItemIndex(), edited, second, FontChars);
+    if (const auto command = GlyphCommandAt(CommandBox->ItemIndex()))
+        RunGlyphCommand(*command, edited, second, FontChars);
     ShowRefresh();
 }
 
@@ -531,25 +526,25 @@ void TForm1::ShowRefresh()
 void TForm1::ChBMouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (Button == mbLeft || Button == mbRight) {
-        PaintMode = Button == mbLeft ? 0 : 1;
+        PaintMode = Button == mbLeft ? 0 : PaintClearBit;
         if (Shift & ssAlt)
-            PaintMode += 2;
+            PaintMode |= PaintColumnBit;
         if (Shift & ssCtrl)
-            PaintMode += 4;
+            PaintMode |= PaintRowBit;
     }
-    if (PaintMode > -1)
+    if (PaintMode > PaintIdle)
         ChBPixel(X, Y);
 }
 
 void TForm1::ChBMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, int Y)
 {
-    if (PaintMode > -1)
+    if (PaintMode > PaintIdle)
         ChBPixel(X, Y);
 }
 
 void TForm1::ChBMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/, int /*Y*/)
 {
-    PaintMode = -1;
+    PaintMode = PaintIdle;
 }
 
 void TForm1::ChBPixel(int X, int Y)
@@ -560,41 +555,11 @@ void TForm1::ChBPixel(int X, int Y)
     if (col < 0 || col >= GlyphColumns || row < 0 || row >= GlyphRows)
         return;
 
-    const std::uint8_t value = (PaintMode % 2 == 0) ? 1 : 0;
-    TCharPixels& pixels = ChBCell.Pixels;
-    bool refresh = true;
-    const auto paintRow = [&] {
-        for (int c = 0; c < GlyphColumns; ++c)
-            pixels[c][row] = value;
-    };
-    const auto paintColumn = [&] {
-        for (int r = 0; r < GlyphRows; ++r)
-            pixels[col][r] = value;
-    };
-    switch (PaintMode) {
-    case 0:
-    case 1: {
-        const std::uint8_t old = pixels[col][row];
-        pixels[col][row] = value;
-        refresh = pixels[col][row] != old;
-        break;
-    }
-    case 2:
-    case 3:
-        paintColumn();
-        break;
-    case 4:
-    case 5:
-        paintRow();
-        break;
-    default:
-        paintRow();
-        paintColumn();
-        break;
-    }
+    const TPaintStep step = PaintGlyph(PaintMode, col, row, ChBCell.Pixels);
+    ChBCell.Pixels = step.Pixels;
 
     const auto edited = static_cast<std::uint8_t>(EditCharScrollBar->Position());
-    if (refresh) {
+    if (step.Refresh) {
         ShowChar(ChBCell);
         ChLCell.Pixels = ChBCell.Pixels;
         ShowChar(ChLCell);
@@ -748,9 +713,9 @@ void TForm1::LoadConfig()
     applyNumber(values.EditChar, [this](int v) { EditCharScrollBar->SetPosition(v); });
     applyNumber(values.Command, [this](int v) {
         CommandBox->SetItemIndex(v);
-        const int index = CommandBox->ItemIndex();
         // With no command selected the second code plays no part.
-        EditTarget->SetEnabled(index >= 0 && CommandNeedsTarget[static_cast<std::size_t>(index)]);
+        const auto command = GlyphCommandAt(CommandBox->ItemIndex());
+        EditTarget->SetEnabled(command && CommandNeedsTarget(*command));
     });
     applyNumber(values.EditTarget, [this](int v) { EditTarget->SetValue(v); });
     for (int row = 0; row < LcdRows; ++row) {

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <set>
 
 namespace {
 
-enum Command { CopyTo = 0, Inverse = 1, DeleteFromTo = 2, ChangeWith = 3 };
+constexpr auto CopyTo = TGlyphCommand::CopyTo;
+constexpr auto Inverse = TGlyphCommand::Inverse;
+constexpr auto DeleteFromTo = TGlyphCommand::DeleteFromTo;
+constexpr auto ChangeWith = TGlyphCommand::ChangeWith;
 
 TCharPixels Inverted(TCharPixels glyph)
 {
@@ -34,15 +38,29 @@ std::set<int> ChangedCodes(const TFontChars& before, const TFontChars& after)
 TEST(CommandNeedsTarget, SaysWhichCommandsTheSecondCodeChanges)
 {
     const TFontChars start = DistinctFont();
-    for (const int command : {CopyTo, Inverse, DeleteFromTo, ChangeWith}) {
-        SCOPED_TRACE(command);
+    for (const TGlyphCommand command : {CopyTo, Inverse, DeleteFromTo, ChangeWith}) {
+        SCOPED_TRACE(static_cast<int>(command));
         TFontChars near = start;
         TFontChars far = start;
         RunGlyphCommand(command, 65, 66, near);
         RunGlyphCommand(command, 65, 70, far);
-        EXPECT_EQ(CommandNeedsTarget[static_cast<std::size_t>(command)], near != far);
+        EXPECT_EQ(CommandNeedsTarget(command), near != far);
     }
-    EXPECT_EQ(CommandNeedsTarget.size(), 4U);
+}
+
+TEST(GlyphCommandAt, TheCommandListIndexNamesACommandOrNone)
+{
+    const struct {
+        int index;
+        std::optional<TGlyphCommand> command;
+    } cases[] = {
+        {0, CopyTo},          {1, Inverse},         {2, DeleteFromTo},     {3, ChangeWith},
+        {-1, std::nullopt},   {4, std::nullopt},    {INT_MAX, std::nullopt}, {INT_MIN, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(GlyphCommandAt(c.index), c.command);
+    }
 }
 
 TEST(RunGlyphCommand, ChangesExactlyTheGlyphsOfItsRule)
@@ -50,7 +68,7 @@ TEST(RunGlyphCommand, ChangesExactlyTheGlyphsOfItsRule)
     const TFontChars start = DistinctFont();
     const struct {
         const char* name;
-        int command;
+        TGlyphCommand command;
         std::uint8_t edited;
         std::uint8_t second;
         std::set<int> changed;
@@ -64,10 +82,6 @@ TEST(RunGlyphCommand, ChangesExactlyTheGlyphsOfItsRule)
         {"delete with the second code below", DeleteFromTo, 40, 39, {}},
         {"change with another code", ChangeWith, 0, 255, {0, 255}},
         {"change with itself", ChangeWith, 9, 9, {}},
-        {"no command selected", -1, 1, 2, {}},
-        {"index after the last command", 4, 1, 2, {}},
-        {"far outside", INT_MAX, 1, 2, {}},
-        {"far below", INT_MIN, 1, 2, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,8 @@
 #include "model/number_text.h"
 
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -146,6 +149,49 @@ TEST(StrToInt, MessageShowsTheWholeTextWithANulAsABlank)
         } catch (const EConvertError& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(HexByteList, JoinsTwoDigitBytesWithCommas)
+{
+    const struct {
+        std::vector<std::uint8_t> values;
+        std::string text;
+    } cases[] = {
+        {{}, ""},
+        {{0x00}, "00"},
+        {{0x00, 0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x00}, "00,0E,11,11,1F,11,11,00"},
+        {{0xFF, 0xA5}, "FF,A5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HexByteList(c.values), c.text);
+    }
+}
+
+TEST(NextHexItem, ReadsItemsInTurnAndZeroAfterTheLast)
+{
+    const struct {
+        const char* text;
+        std::vector<std::int32_t> items; // the first five reads
+    } cases[] = {
+        {"1F,0a,3", {31, 10, 3, 0, 0}},
+        {"", {0, 0, 0, 0, 0}},
+        {",,7", {0, 0, 7, 0, 0}},
+        {"12zz,x4,5 ,", {0x12, 0, 5, 0, 0}},
+        {"123456789,1", {0x23456789, 1, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string_view rest = c.text;
+        std::vector<std::int32_t> read;
+        for (int i = 0; i < 5; ++i)
+            read.push_back(NextHexItem(rest));
+        EXPECT_EQ(read, c.items);
     }
 }
 

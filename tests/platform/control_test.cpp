@@ -4,6 +4,10 @@
 
 #include "form_fixture.h"
 
+#include <QPointer>
+
+#include <stdexcept>
+
 namespace {
 
 using ControlTest = FormTest;
@@ -46,6 +50,38 @@ TEST_F(ControlTest, CursorAndFocus)
     b->SetFocus();
     EXPECT_TRUE(b->Focused());
     EXPECT_FALSE(a->Focused());
+}
+
+} // namespace
+
+namespace {
+
+// A control whose constructor fails once its base has registered it with the form.
+class FailingControl : public TControl {
+public:
+    FailingControl(TForm* owner, QPointer<QWidget>& widget) : TControl(owner, new QWidget)
+    {
+        widget = Widget();
+        throw std::runtime_error("no control");
+    }
+};
+
+TEST_F(ControlTest, AControlWhoseConstructorFailsIsGoneOnceAndTheFormStaysWhole)
+{
+    auto* before = new TButton(form.get());
+    QPointer<QWidget> widget;
+    EXPECT_THROW(new FailingControl(form.get(), widget), std::runtime_error);
+    EXPECT_TRUE(widget.isNull()) << "its widget went with it";
+    auto* after = new TButton(form.get());
+    TFont font = form->Font();
+    font.Height = 20;
+    form->SetFont(font);  // reaches every control the form keeps
+    EXPECT_EQ(before->Font().Height, 20);
+    EXPECT_EQ(after->Font().Height, 20);
+    EXPECT_EQ(form->Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2);
+    QPointer<QWidget> kept = after->Widget();
+    form.reset();  // deletes the two buttons, and nothing twice
+    EXPECT_TRUE(kept.isNull());
 }
 
 } // namespace

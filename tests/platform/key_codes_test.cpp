@@ -1,4 +1,4 @@
-#include "platform/key_codes.h"
+#include "platform/key_codes_qt.h"
 
 #include <gtest/gtest.h>
 
