@@ -21,19 +21,20 @@ TEST(Font, NamedFontsResolveToTheInstalledFacesNamedForThem)
         const char* family;
         int pixelSize;
         bool shownBold;
+        int stretch;  // percent of the face's width; 0 for the face as it is
     } cases[] = {
-        {"MS Sans Serif", 11, false, "Liberation Sans", 11, false},
-        {"MS Sans Serif", 13, true, "Liberation Sans", 13, true},
-        {"MS Sans Serif", 16, true, "Liberation Sans", 16, true},
-        {"MS Sans Serif", 19, true, "Liberation Sans", 19, true},
-        {"System", 13, true, "Liberation Sans", 13, true},
-        {"System", 13, false, "Liberation Sans", 13, true},
-        {"MS Serif", 9, false, "Liberation Serif", 9, false},
-        {"MS Serif", 11, false, "Liberation Serif", 11, false},
-        {"Terminal", 19, true, "DejaVu Sans Mono", 14, true},
-        {"Terminal", 19, false, "DejaVu Sans Mono", 14, true},
-        {"Wingdings", 13, false, "DejaVu Sans", 13, false},
-        {"Wingdings", 15, false, "DejaVu Sans", 15, false},
+        {"MS Sans Serif", 11, false, "Liberation Sans", 11, false, 0},
+        {"MS Sans Serif", 13, true, "Liberation Sans", 13, true, 0},
+        {"MS Sans Serif", 16, true, "Liberation Sans", 16, true, 0},
+        {"MS Sans Serif", 19, true, "Liberation Sans", 19, true, 0},
+        {"System", 13, true, "Liberation Sans", 13, true, 0},
+        {"System", 13, false, "Liberation Sans", 13, true, 0},
+        {"MS Serif", 9, false, "Liberation Serif", 9, false, 90},
+        {"MS Serif", 11, false, "Liberation Serif", 11, false, 90},
+        {"Terminal", 19, true, "DejaVu Sans Mono", 14, true, 0},
+        {"Terminal", 19, false, "DejaVu Sans Mono", 14, true, 0},
+        {"Wingdings", 13, false, "DejaVu Sans", 13, false, 0},
+        {"Wingdings", 15, false, "DejaVu Sans", 15, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.height) + (c.bold ? " bold" : ""));
@@ -47,6 +48,7 @@ TEST(Font, NamedFontsResolveToTheInstalledFacesNamedForThem)
         EXPECT_EQ(installed.family(), QString::fromLatin1(c.family));
         EXPECT_EQ(installed.styleName(), QString::fromLatin1(c.shownBold ? "Bold" : c.family[0] == 'D' ? "Book" : "Regular"));
         EXPECT_EQ(installed.pixelSize(), c.pixelSize);
+        EXPECT_EQ(qfont.stretch(), c.stretch);
     }
 }
 
