@@ -145,11 +145,18 @@ TEST_F(TextFitTest, IndicatorsOfEveryCodeFitTheirLabels)
     std::vector<Fit> fits;
     for (int code = 0; code < 256; ++code) {
         form1->EditCharScrollBar->SetPosition(code);
-        const std::string suffix = " " + std::to_string(code);
-        fits.push_back(LabelFit("LabelNumDec" + suffix, form1->LabelNumDec));
-        fits.push_back(LabelFit("LabelNumHex" + suffix, form1->LabelNumHex));
-        fits.push_back(LabelFit("LabelNumBin" + suffix, form1->LabelNumBin));
-        fits.push_back(LabelFit("Label2" + suffix, form1->Label2));
+        const struct {
+            const char* name;
+            const TLabel* label;
+        } indicators[] = {{"LabelNumDec ", form1->LabelNumDec},
+                          {"LabelNumHex ", form1->LabelNumHex},
+                          {"LabelNumBin ", form1->LabelNumBin},
+                          {"Label2 ", form1->Label2}};
+        for (const auto& indicator : indicators) {
+            std::string what = indicator.name;
+            what += std::to_string(code);
+            fits.push_back(LabelFit(what, indicator.label));
+        }
     }
     ExpectFits(fits);
 }
