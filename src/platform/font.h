@@ -4,9 +4,9 @@
 
 #include <string>
 
-// A font as the program names it; the platform maps the names to installed faces:
-// "MS Sans Serif" and "System" -> DejaVu Sans, "MS Serif" -> DejaVu Serif, "Terminal" -> DejaVu Sans Mono Bold,
-// "Wingdings" -> DejaVu Sans with the symbol character set's pictures.
+// A font as the program names it; the platform maps the names to faces that scripts/setup installs:
+// "MS Sans Serif" -> Liberation Sans, "System" -> Liberation Sans Bold, "MS Serif" -> Liberation Serif,
+// "Terminal" -> DejaVu Sans Mono Bold, "Wingdings" -> DejaVu Sans with the symbol character set's pictures.
 struct TFont {
     std::string Name = "MS Sans Serif";
     int Height = 11;  // character height in pixels

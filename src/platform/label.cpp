@@ -60,7 +60,10 @@ void TLabel::apply()
 {
     auto* label = static_cast<QLabel*>(Widget());
     const Qt::Alignment across = alignment_ == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    label->setAlignment(across | (layoutCenter_ ? Qt::AlignVCenter : Qt::AlignTop));
+    // The OEM stand-in's accented capitals and box characters reach above its ascent: its character cell,
+    // as tall as the label, shows whole only when centred up-down.
+    const bool middle = layoutCenter_ || Font().Charset == TFontCharset::Oem;
+    label->setAlignment(across | (middle ? Qt::AlignVCenter : Qt::AlignTop));
     label->setText(CodesToQString(caption_, Font().Charset));
     if (autoSize_) {
         const QFontMetrics metrics(label->font());

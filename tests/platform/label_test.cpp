@@ -5,6 +5,9 @@
 #include "form_fixture.h"
 
 #include <QLabel>
+#include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -133,3 +136,66 @@ TEST_F(LabelTest, AutoSizeGrowsToTheCaptionButKeepsTheSizeGiven)
 }
 
 } // namespace
+
+// The dark pixels of an image, cut to the box around them.
+QImage InkMask(const QImage& picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    QImage mask(box.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (qGray(picture.pixel(box.left() + x, box.top() + y)) < 128)
+                mask.setPixel(x, y, 1);
+    return mask;
+}
+
+// The ink of a text drawn in a font on a canvas large enough for any of its glyphs, starting `shift`
+// pixels (0-1) right of a pixel's edge.
+QImage UnclippedInk(const QFont& font, const QString& text, qreal shift)
+{
+    QImage canvas(200, 200, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(60 + shift, 100), text);
+    painter.end();
+    return InkMask(canvas);
+}
+
+TEST_F(LabelTest, OemCharacterIsDrawnWholeInTheLabelOfTheEditedCode)
+{
+    ground->SetBrushColor(0xFFFFFF);
+    TFont oem;
+    oem.Name = "Terminal";
+    oem.Height = 19;
+    oem.Bold = true;
+    oem.Charset = TFontCharset::Oem;
+    label->SetFont(oem);
+    label->SetBounds(10, 10, 43, 18);
+    label->SetAlignment(taCenter);
+    ShowForm();
+    // Every code of the OEM set: among them the descenders of g p q y, the tail of Q, accented capitals,
+    // the full-height box characters (0xB3, 0xCE) and the blocks (0xDB, 0xDC, 0xDF).
+    for (int code = 1; code < 256; ++code) {
+        SCOPED_TRACE(code);
+        label->SetCaption(std::string(1, static_cast<char>(code)));
+        QCoreApplication::processEvents();
+        const QImage shown = ScreenPixels(label->Widget());
+        // Centred across, the text starts where a fraction of a pixel is left.
+        const qreal left = (43 - QFontMetricsF(Widget()->font()).horizontalAdvance(Widget()->text())) / 2;
+        const QImage whole = UnclippedInk(Widget()->font(), Widget()->text(), left - std::floor(left));
+        const QImage drawn = InkMask(shown);
+        EXPECT_EQ(drawn, whole) << "drawn " << drawn.width() << " x " << drawn.height() << ", whole "
+                                << whole.width() << " x " << whole.height();
+        if (code == 'g' || code == 0xDB) {
+            const QRect ink = Ink();
+            EXPECT_LE(std::abs(ink.left() - (43 - 1 - ink.right())), 1) << "centred across";
+        }
+    }
+}
