@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/dialogs.h"
+#include "platform/font_qt.h"
 #include "platform/form.h"
 #include "platform/grid_widget.h"
 #include "platform/screen_flush_qt.h"
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -40,6 +42,9 @@ void TApplication::Initialize()
     // One look everywhere, whatever the desktop's theme.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
+    // Boxes and hints draw in the program's own face, not in whatever the machine's font setup picks.
+    QApplication::setFont(ToQFont(TFont{}));
+    QToolTip::setFont(ToQFont(TFont{}));
     // The main form ends the program, not the last window that happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -7,6 +7,8 @@
 #include "form_fixture.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QToolTip>
 #include <QStyle>
 #include <QTimer>
 
@@ -27,6 +29,18 @@ TEST_F(ApplicationTest, DispatchRunsTheHandlerAndTellsWhetherItFailed)
         throw std::runtime_error("boom");
     }));
     EXPECT_EQ(runs, 2);
+}
+
+// Message boxes and hints have no font of the program's own: they take the application's, which must not
+// be whatever face the machine's font setup would pick.
+TEST_F(ApplicationTest, BoxesAndHintsDrawInTheProgramsFace)
+{
+    for (const QFont& font : {QApplication::font(), QToolTip::font()}) {
+        const QFontInfo shown(font);
+        EXPECT_EQ(shown.family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(shown.pixelSize(), 11);
+        EXPECT_FALSE(shown.bold());
+    }
 }
 
 TEST_F(ApplicationTest, ErrorBoxShowsTheMessageUnderTheTitleWithAStopIcon)
