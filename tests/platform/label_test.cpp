@@ -53,16 +53,22 @@ TEST_F(LabelTest, CaptionEndsAtCodeZero)
     }
 }
 
-TEST_F(LabelTest, CaptionIsShownInTheFontsCharacterSet)
+// The font of the label that shows the edited code.
+TFont EditedCodeFont()
 {
-    label->SetCaption("\x01");
-    EXPECT_EQ(Widget()->text(), QString::fromUtf8("\x01"));
     TFont oem;
     oem.Name = "Terminal";
     oem.Height = 19;
     oem.Bold = true;
     oem.Charset = TFontCharset::Oem;
-    label->SetFont(oem);
+    return oem;
+}
+
+TEST_F(LabelTest, CaptionIsShownInTheFontsCharacterSet)
+{
+    label->SetCaption("\x01");
+    EXPECT_EQ(Widget()->text(), QString::fromUtf8("\x01"));
+    label->SetFont(EditedCodeFont());
     EXPECT_EQ(Widget()->text(), QString::fromUtf8("☺"));
     label->SetCaption("\xDB<b>");
     EXPECT_EQ(Widget()->text(), QString::fromUtf8("█<b>"));
@@ -171,12 +177,7 @@ QImage UnclippedInk(const QFont& font, const QString& text, qreal shift)
 TEST_F(LabelTest, OemCharacterIsDrawnWholeInTheLabelOfTheEditedCode)
 {
     ground->SetBrushColor(0xFFFFFF);
-    TFont oem;
-    oem.Name = "Terminal";
-    oem.Height = 19;
-    oem.Bold = true;
-    oem.Charset = TFontCharset::Oem;
-    label->SetFont(oem);
+    label->SetFont(EditedCodeFont());
     label->SetBounds(10, 10, 43, 18);
     label->SetAlignment(taCenter);
     ShowForm();
