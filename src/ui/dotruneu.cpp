@@ -37,6 +37,9 @@ const char* const SetNotSaved = "The character set was not saved because its fil
 // The settings file keeps the name of the current file on a line of its own.
 const char* const NameNotOnOneLine = "A file name with a line break or Ctrl+Z cannot be used";
 
+// The state a start without settings shows; the settings file's initial values are that state.
+const TSettings StartupSettings{};
+
 const char* const EditGridHint = "Left click: On\rRight Click: Off\rCtrl+click: Whole Row\rAlt+Click: Whole Column";
 
 TFont MakeFont(const char* name, int height, bool bold, TFontCharset charset = TFontCharset::Default)
@@ -161,8 +164,8 @@ void TForm1::layOut()
     SetCaption("Dotrune");
     SetBorderStyle(bsSingle);
     SetClientSize(687, 426);
-    SetLeft(254);
-    SetTop(106);
+    SetLeft(StartupSettings.Left);
+    SetTop(StartupSettings.Top);
     SetColorBtnFace();
     SetShowHint(true);
     SetProgramIcon(this);
@@ -243,7 +246,7 @@ void TForm1::layOut()
     EditTarget = Place(new TSpinEdit(this), 264, 334, 43, 22, "Second character of command");
     EditTarget->SetMinValue(0);
     EditTarget->SetMaxValue(255);
-    EditTarget->SetValue(65);
+    EditTarget->SetValue(StartupSettings.EditTarget);
     Go = MakeButton(this, 314, 334, 31, 22, "Go", "Execute a command");
     Go->OnClick = [this](TObject* s) { GoClick(s); };
     CommandBox = Place(new TComboBox(this), 160, 334, 97, 22, "Select a command");
@@ -273,7 +276,7 @@ void TForm1::layOut()
     EditCharScrollBar->SetPageSize(16);
     EditCharScrollBar->SetFrequency(16);
     EditCharScrollBar->SetThumbLength(15);
-    EditCharScrollBar->SetPosition(16);
+    EditCharScrollBar->SetPosition(StartupSettings.EditChar);
     EditCharScrollBar->SetCursor(crHandPoint);
     EditCharScrollBar->OnChange = [this](TObject* s) { EditCharScrollBarChange(s); };
     EditCharScrollBar->OnKeyPress = [this](TObject* s, std::uint8_t& key) { EditCharScrollBarKeyPress(s, key); };
@@ -351,8 +354,7 @@ void TForm1::FormCreate(TObject* /*Sender*/)
 {
     createGrids();
     PaintMode = PaintIdle;
-    CommandBox->SetItemIndex(0);
-    EditTarget->SetEnabled(true);
+    selectCommand(StartupSettings.Command);
     LoadConfig();
     EditCharScrollBarChange(EditCharScrollBar);
     fontFileUnread_ = !Dispatch([this] { LoadFont(); });
@@ -422,6 +424,14 @@ void TForm1::CommandBoxChange(TObject* /*Sender*/)
 {
     if (const auto command = GlyphCommandAt(CommandBox->ItemIndex()))
         EditTarget->SetEnabled(CommandNeedsTarget(*command));
+}
+
+void TForm1::selectCommand(int index)
+{
+    CommandBox->SetItemIndex(index);
+    // With no command selected (an index outside the list) the second code plays no part.
+    const auto command = GlyphCommandAt(CommandBox->ItemIndex());
+    EditTarget->SetEnabled(command && CommandNeedsTarget(*command));
 }
 
 void TForm1::GoClick(TObject* /*Sender*/)
@@ -711,12 +721,7 @@ void TForm1::LoadConfig()
     applyNumber(values.Top, [this](int v) { SetTop(v); });
     applyNumber(values.Left, [this](int v) { SetLeft(v); });
     applyNumber(values.EditChar, [this](int v) { EditCharScrollBar->SetPosition(v); });
-    applyNumber(values.Command, [this](int v) {
-        CommandBox->SetItemIndex(v);
-        // With no command selected the second code plays no part.
-        const auto command = GlyphCommandAt(CommandBox->ItemIndex());
-        EditTarget->SetEnabled(command && CommandNeedsTarget(*command));
-    });
+    applyNumber(values.Command, [this](int v) { selectCommand(v); });
     applyNumber(values.EditTarget, [this](int v) { EditTarget->SetValue(v); });
     for (int row = 0; row < LcdRows; ++row) {
         const auto& text = values.Text[static_cast<std::size_t>(row)];

@@ -148,6 +148,8 @@ private:
     void layOut();
     void createGrids();
     void runTransform(TTransform transform);
+    // Selects a command without a change event, and enables the second code as that command needs.
+    void selectCommand(int index);
     void setFileCaption(const std::string& prefix);
 };
 
