@@ -475,14 +475,19 @@ void TForm1::SaveFont()
 
 void TForm1::CommandBoxChange(TObject* /*Sender*/)
 {
-    if (const auto command = GlyphCommandAt(CommandBox->ItemIndex()))
-        EditTarget->SetEnabled(CommandNeedsTarget(*command));
+    enableSecondCode();
 }
 
 void TForm1::selectCommand(int index)
 {
     CommandBox->SetItemIndex(index);
-    // With no command selected (an index outside the list) the second code plays no part.
+    enableSecondCode();
+}
+
+void TForm1::enableSecondCode()
+{
+    // No command is selected only after a restored index outside the list (the list's change event
+    // always brings one); the second code then plays no part.
     const auto command = GlyphCommandAt(CommandBox->ItemIndex());
     EditTarget->SetEnabled(command && CommandNeedsTarget(*command));
 }
@@ -525,13 +530,13 @@ void TForm1::ShowChar(TCharCell cell)
             canvas.SetBrushColor(cell.Pixels[col][row] ? cell.OnColor : cell.OffColor);
             canvas.FillRect(cell.Grid->CellRect(col, row));
         }
+    // A user-definable cell also shows its code's glyph in the list: painting one loads its record from
+    // the set and rewrites its MemList line (the line keeps its tick), whatever copy was passed.
     for (int code = 0; code < UserCharCount; ++code) {
         if (MemCells[code].Grid != cell.Grid)
             continue;
         MemCells[code].Pixels = FontChars[code];
-        const bool ticked = MemList->Checked(code);
         MemList->SetItem(code, MemListLine(code, FontChars[code]));
-        MemList->SetChecked(code, ticked);
     }
 }
 

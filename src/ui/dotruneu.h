@@ -163,6 +163,8 @@ private:
     void runTransform(TTransform transform);
     // Selects a command without a change event, and enables the second code as that command needs.
     void selectCommand(int index);
+    // Enables the second code as the selected command needs it.
+    void enableSecondCode();
     void setFileCaption(const std::string& prefix);
     // Settings read from their file, applied key by key in the file's order.
     void applySettings(const TSettingsValues& values);
