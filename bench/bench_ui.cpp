@@ -17,6 +17,7 @@
 #include "ui/clipboardmasku.h"
 #include "ui/config_location.h"
 #include "ui/dotruneu.h"
+#include "ui/program_start.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -109,11 +110,10 @@ class MainWindow {
 public:
     MainWindow()
     {
-        Application.Initialize();
-        Application.SetTitle("Dotrune");
         SetConfigFileName(files.settings);
-        form1 = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>();
+        TProgramWindows windows = StartProgram();
+        form1 = std::move(windows.MainWindow);
+        form2 = std::move(windows.MaskDialog);
         form1->Show();
         if (!QTest::qWaitForWindowExposed(form1->Widget()))
             Fail("the main window was never exposed");
@@ -497,10 +497,8 @@ int RunStartupChild(int argc, char* argv[], std::string_view mode)
     } else if (mode == "window" && argc >= 3) {
         const NoBoxes boxes;
         SetConfigFileName(argv[2]);
-        Application.Initialize();
-        Application.SetTitle("Dotrune");
-        auto mainWindow = std::make_unique<TForm1>();
-        auto maskDialog = std::make_unique<TForm2>();
+        const TProgramWindows windows = StartProgram();
+        TForm1* mainWindow = windows.MainWindow.get();
         const TNotifyEvent startupTimer = mainWindow->Startup->OnTimer;
         mainWindow->Startup->OnTimer = [&](TObject* sender) {
             startupTimer(sender);

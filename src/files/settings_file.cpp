@@ -3,17 +3,10 @@
 #include "files/text_file.h"
 #include "model/number_text.h"
 
+#include <functional>
 #include <string_view>
 
 namespace {
-
-// The keys in the order the writer puts them.
-const std::vector<std::string> SettingsKeys{
-    "FontFile", "ClipboardMask", "Top", "Left", "EditChar", "Command", "EditTarget",
-    "Text0", "Text1",
-    "CopyMaskedText0", "CopyMaskedText1", "CopyMaskedText2", "CopyMaskedText3",
-    "CopyMaskedText4", "CopyMaskedText5", "CopyMaskedText6", "CopyMaskedText7",
-};
 
 std::string DisplayRowText(const TLcdText& text, int row)
 {
@@ -23,28 +16,54 @@ std::string DisplayRowText(const TLcdText& text, int row)
     return HexByteList(codes);
 }
 
+// One line of the file: its key, how its value is written, and where reading puts the value.
+struct SettingsEntry {
+    std::string Key;
+    std::function<std::string(const TSettings&)> Write;
+    std::function<std::optional<std::string>&(TSettingsValues&)> Read;
+};
+
+// The lines in the order the writer puts them.
+const std::vector<SettingsEntry>& SettingsTable()
+{
+    static const std::vector<SettingsEntry> table = [] {
+        using Values = TSettingsValues;
+        std::vector<SettingsEntry> entries{
+            {"FontFile", [](const TSettings& s) { return s.FontFile; }, [](Values& v) -> auto& { return v.FontFile; }},
+            {"ClipboardMask", [](const TSettings& s) { return s.ClipboardMask; },
+             [](Values& v) -> auto& { return v.ClipboardMask; }},
+            {"Top", [](const TSettings& s) { return std::to_string(s.Top); }, [](Values& v) -> auto& { return v.Top; }},
+            {"Left", [](const TSettings& s) { return std::to_string(s.Left); },
+             [](Values& v) -> auto& { return v.Left; }},
+            {"EditChar", [](const TSettings& s) { return std::to_string(s.EditChar); },
+             [](Values& v) -> auto& { return v.EditChar; }},
+            {"Command", [](const TSettings& s) { return std::to_string(s.Command); },
+             [](Values& v) -> auto& { return v.Command; }},
+            {"EditTarget", [](const TSettings& s) { return std::to_string(s.EditTarget); },
+             [](Values& v) -> auto& { return v.EditTarget; }},
+        };
+        for (int row = 0; row < LcdRows; ++row)
+            entries.push_back({"Text" + std::to_string(row),
+                               [row](const TSettings& s) { return DisplayRowText(s.Text, row); },
+                               [row](Values& v) -> auto& { return v.Text[static_cast<std::size_t>(row)]; }});
+        for (int code = 0; code < UserCharCount; ++code) {
+            const auto tick = static_cast<std::size_t>(code);
+            entries.push_back({"CopyMaskedText" + std::to_string(code),
+                               [tick](const TSettings& s) { return std::string(s.CopyMaskedText[tick] ? "1" : "0"); },
+                               [tick](Values& v) -> auto& { return v.CopyMaskedText[tick]; }});
+        }
+        return entries;
+    }();
+    return table;
+}
+
 } // namespace
 
 std::vector<std::string> SettingsLines(const TSettings& settings)
 {
-    std::vector<std::string> values{
-        settings.FontFile,
-        settings.ClipboardMask,
-        std::to_string(settings.Top),
-        std::to_string(settings.Left),
-        std::to_string(settings.EditChar),
-        std::to_string(settings.Command),
-        std::to_string(settings.EditTarget),
-        DisplayRowText(settings.Text, 0),
-        DisplayRowText(settings.Text, 1),
-    };
-    for (const bool ticked : settings.CopyMaskedText)
-        values.emplace_back(ticked ? "1" : "0");
-
     std::vector<std::string> lines;
-    lines.reserve(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i)
-        lines.push_back(SettingsKeys[i] + "=" + values[i]);
+    for (const SettingsEntry& entry : SettingsTable())
+        lines.push_back(entry.Key + "=" + entry.Write(settings));
     return lines;
 }
 
@@ -62,19 +81,16 @@ std::optional<TSettingsValues> ReadSettingsFile(const std::string& path)
 {
     if (!FileExists(path))
         return std::nullopt;
-    KeyValues read = ReadFirstValues(path, SettingsKeys);
+    const auto& table = SettingsTable();
+    std::vector<std::string> keys;
+    for (const SettingsEntry& entry : table)
+        keys.push_back(entry.Key);
+    KeyValues read = ReadFirstValues(path, keys);
 
     TSettingsValues settings;
-    std::vector<std::optional<std::string>*> slots{
-        &settings.FontFile, &settings.ClipboardMask, &settings.Top, &settings.Left,
-        &settings.EditChar, &settings.Command, &settings.EditTarget,
-        &settings.Text[0], &settings.Text[1],
-    };
-    for (auto& tick : settings.CopyMaskedText)
-        slots.push_back(&tick);
-    for (std::size_t i = 0; i < slots.size(); ++i)
+    for (std::size_t i = 0; i < table.size(); ++i)
         if (read.found[i])
-            *slots[i] = std::move(read.values[i]);
+            table[i].Read(settings) = std::move(read.values[i]);
     return settings;
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-// The settings file: 17 "key=value" lines, CR LF ended, in this order.
+// The settings file: 17 "key=value" lines, CR LF ended, in this order. The initial values are the main
+// window's start-up state, which stands when the file or a key is absent; the window takes them from here.
 struct TSettings {
     std::string FontFile;
     std::string ClipboardMask;
@@ -18,7 +19,7 @@ struct TSettings {
     std::int32_t Command = 0;
     std::int32_t EditTarget = 65;
     TLcdText Text{};                        // [column][row]
-    std::array<bool, 8> CopyMaskedText{};
+    std::array<bool, UserCharCount> CopyMaskedText{};
 };
 
 std::vector<std::string> SettingsLines(const TSettings& settings);
@@ -29,8 +30,8 @@ void SaveSettingsFile(const std::string& path, const TSettings& settings);  // t
 // The raw value of every key, as the first line with that key (any case) has it; absent keys stay empty.
 struct TSettingsValues {
     std::optional<std::string> FontFile, ClipboardMask, Top, Left, EditChar, Command, EditTarget;
-    std::array<std::optional<std::string>, 2> Text;
-    std::array<std::optional<std::string>, 8> CopyMaskedText;
+    std::array<std::optional<std::string>, LcdRows> Text;
+    std::array<std::optional<std::string>, UserCharCount> CopyMaskedText;
 };
 // Absent when no file of that name exists; throws EInOutError when it exists but cannot be read.
 std::optional<TSettingsValues> ReadSettingsFile(const std::string& path);

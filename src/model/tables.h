@@ -24,7 +24,9 @@ extern TCharCell ChBCell;  // the edit buffer
 extern TCharCell ChLCell;  // the preview
 extern std::string FontFile;  // path bytes of the current character-set file; empty when none
 extern std::string ClipMask;  // the clipboard mask, 8-bit text
-extern int PaintMode;         // -1 idle; else 0/1 (set/clear) + 2 (column) + 4 (row)
+// The stroke's paint mode (pixel_paint.h): PaintIdle between strokes, once the main window's creation has
+// set it; 0 before that.
+extern int PaintMode;
 
 // Puts every table back to its process-start state (for tests that run several scenarios).
 void ResetTables();

@@ -72,6 +72,8 @@ TForm2::~TForm2()
 
 void TForm2::FormShow(TObject* /*Sender*/)
 {
+    // Emptied first so that the change event rebuilds the example for the current ticks even when the
+    // edit already holds the mask (after OK); over an empty edit an empty mask keeps the last example.
     EditClipboardMask->SetText("");
     EditClipboardMask->SetText(ClipMask);
 }

@@ -37,6 +37,9 @@ const char* const SetNotSaved = "The character set was not saved because its fil
 // The settings file keeps the name of the current file on a line of its own.
 const char* const NameNotOnOneLine = "A file name with a line break or Ctrl+Z cannot be used";
 
+// The state a start without settings shows; the settings file's initial values are that state.
+const TSettings StartupSettings{};
+
 const char* const EditGridHint = "Left click: On\rRight Click: Off\rCtrl+click: Whole Row\rAlt+Click: Whole Column";
 
 TFont MakeFont(const char* name, int height, bool bold, TFontCharset charset = TFontCharset::Default)
@@ -154,25 +157,44 @@ TForm1::~TForm1()
     ChLCell.Grid = nullptr;
 }
 
+// The components are created in the order of the layout, which is also the order they are painted in
+// (a later one covers an earlier one) and the order of every control the tab order leaves out.
 void TForm1::layOut()
 {
     if (!Form1)
         Form1 = this;
+    setUpWindow();
+    createPanels();
+    createCodeNumbers(0, 1);  // the first number comes before the file buttons, the others after them
+    createFileButtons();
+    createCodeNumbers(1, UserCharCount);
+    createCodeIndicators();
+    createDisplay();
+    createTransformButtons();
+    createCommands();
+    createList();
+    createSelection();
+    createTimerAndDialogs();
+    SetTabOrder({CommandBox, EditTarget, Go, RotLeft, RotRight, RotUp, RotDown, MirrorLR, MirrorUD, Full, Empty,
+                 MemList, ClipboardMask, ClipboardCopy, LcdStr, Info, EditCharScrollBar, UpDown1});
+}
+
+void TForm1::setUpWindow()
+{
     SetCaption("Dotrune");
     SetBorderStyle(bsSingle);
     SetClientSize(687, 426);
-    SetLeft(254);
-    SetTop(106);
+    SetLeft(StartupSettings.Left);
+    SetTop(StartupSettings.Top);
     SetColorBtnFace();
     SetShowHint(true);
     SetProgramIcon(this);
     SetFont(MakeFont("MS Sans Serif", 11, false));
+}
 
-    const TFont numberFont = MakeFont("MS Sans Serif", 16, true);
-    const TFont codeFont = MakeFont("MS Sans Serif", 13, true);
-    const TFont fileButtonFont = MakeFont("MS Serif", 9, false);
-    const TFont symbolFont = MakeFont("Wingdings", 15, false, TFontCharset::Symbol);
-
+// The shapes that the run-time grids lie on, and the edited character under the preview.
+void TForm1::createPanels()
+{
     Shape1 = MakeShape(this, 87, 334, 45, 43, White, nullptr);
     ShLCD = MakeShape(this, 8, 8, 669, 151, PanelColor, "LCD area");
     ShChB = MakeShape(this, 8, 240, 76, 134, White, EditGridHint);
@@ -180,8 +202,20 @@ void TForm1::layOut()
     Label2 = MakeLabel(this, 88, 315, 43, 18, "A", MakeFont("Terminal", 19, true, TFontCharset::Oem),
                        "Edited character");
     ShMem = MakeShape(this, 136, 240, 330, 72, PanelColor, "User defined characters");
-    Label1 = MakeLabel(this, 153, 314, 11, 20, "0", numberFont);
+}
 
+// The numbers under the user-definable cells, codes first to last - 1.
+void TForm1::createCodeNumbers(int first, int last)
+{
+    TLabel** const numbers[UserCharCount] = {&Label1, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
+    const TFont numberFont = MakeFont("MS Sans Serif", 16, true);
+    for (int code = first; code < last; ++code)
+        *numbers[code] = MakeLabel(this, 153 + 41 * code, 314, 11, 20, std::to_string(code), numberFont);
+}
+
+void TForm1::createFileButtons()
+{
+    const TFont fileButtonFont = MakeFont("MS Serif", 9, false);
     OpenFileButton = Place(new TSpeedButton(this), 90, 380, 33, 34, "Load a character set");
     OpenFileButton->SetFont(fileButtonFont);
     OpenFileButton->SetGlyph(TSpeedGlyph::OpenFolder);
@@ -192,17 +226,22 @@ void TForm1::layOut()
     SaveFileButton->SetGlyph(TSpeedGlyph::Diskette);
     SaveFileButton->SetCaption("Save");
     SaveFileButton->OnClick = [this](TObject* s) { SaveFileButtonClick(s); };
+}
 
-    TLabel** const codeLabels[] = {&Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
-    for (int i = 0; i < 7; ++i)
-        *codeLabels[i] = MakeLabel(this, 153 + 41 * (i + 1), 314, 11, 20, std::to_string(i + 1), numberFont);
-
+// The edited code in decimal, hexadecimal and binary.
+void TForm1::createCodeIndicators()
+{
+    const TFont codeFont = MakeFont("MS Sans Serif", 13, true);
     LabelNumDec = MakeLabel(this, 88, 334, 43, 16, "255", codeFont, "Decimal code of edited character");
     LabelNumHex = MakeLabel(this, 88, 348, 43, 16, "0xFF", codeFont, "Hexa code of edited character");
     LabelNumBin = MakeLabel(this, 88, 362, 43, 13, "1100 1010", MakeFont("MS Serif", 11, false),
                             "Binary code of edited character");
     LabelNumBin->SetLayoutCenter(true);
+}
 
+// The display text grid; the display's pixel grids come at run time (createGrids).
+void TForm1::createDisplay()
+{
     LcdStr = Place(new TStringGrid(this), 13, 165, 659, 65, "LCD Text\r#0: Ctrl + Space\r#1-#26: Ctrl + A-Z");
     LcdStr->SetFont(MakeFont("MS Sans Serif", 19, true));
     LcdStr->SetColCount(LcdColumns);
@@ -212,7 +251,12 @@ void TForm1::layOut()
     LcdStr->OnKeyDown = [this](TObject* s, std::uint16_t& key, TShiftState shift) { LcdStrKeyDown(s, key, shift); };
     LcdStr->OnKeyPress = [this](TObject* s, std::uint8_t& key) { LcdStrKeyPress(s, key); };
     LcdStr->OnKeyUp = [this](TObject* s, std::uint16_t& key, TShiftState shift) { LcdStrKeyUp(s, key, shift); };
+}
 
+// The eight buttons under the edit grid.
+void TForm1::createTransformButtons()
+{
+    const TFont symbolFont = MakeFont("Wingdings", 15, false, TFontCharset::Symbol);
     struct TransformButton {
         TButton** button;
         int left, top;
@@ -239,18 +283,26 @@ void TForm1::layOut()
         button->OnClick = [this, click = entry.click](TObject* s) { (this->*click)(s); };
         *entry.button = button;
     }
+}
 
+// The glyph commands: the second code, Go and the command list.
+void TForm1::createCommands()
+{
     EditTarget = Place(new TSpinEdit(this), 264, 334, 43, 22, "Second character of command");
     EditTarget->SetMinValue(0);
     EditTarget->SetMaxValue(255);
-    EditTarget->SetValue(65);
+    EditTarget->SetValue(StartupSettings.EditTarget);
     Go = MakeButton(this, 314, 334, 31, 22, "Go", "Execute a command");
     Go->OnClick = [this](TObject* s) { GoClick(s); };
     CommandBox = Place(new TComboBox(this), 160, 334, 97, 22, "Select a command");
     CommandBox->SetItems({"Copy to", "Inverse", "Delete from-to", "Change with"});
     CommandBox->SetItemHeight(16);
     CommandBox->OnChange = [this](TObject* s) { CommandBoxChange(s); };
+}
 
+// The user-definable list with its copy ticks, the clipboard buttons and Info.
+void TForm1::createList()
+{
     MemList = Place(new TCheckListBox(this), 472, 240, 205, 132, "User define characters in hexa");
     MemList->SetFont(MakeFont("System", 13, true));
     MemList->SetItemHeight(16);
@@ -265,7 +317,11 @@ void TForm1::layOut()
     ClipboardCopy->OnClick = [this](TObject* s) { ClipboardCopyClick(s); };
     Info = MakeButton(this, 617, 384, 60, 22, "Info", nullptr);
     Info->OnClick = [this](TObject* s) { InfoClick(s); };
+}
 
+// Character selection: the track bar and the up-down buttons.
+void TForm1::createSelection()
+{
     EditCharScrollBar = Place(new TTrackBar(this), 136, 356, 334, 22, "Select a character");
     EditCharScrollBar->SetMin(0);
     EditCharScrollBar->SetMax(255);
@@ -273,7 +329,7 @@ void TForm1::layOut()
     EditCharScrollBar->SetPageSize(16);
     EditCharScrollBar->SetFrequency(16);
     EditCharScrollBar->SetThumbLength(15);
-    EditCharScrollBar->SetPosition(16);
+    EditCharScrollBar->SetPosition(StartupSettings.EditChar);
     EditCharScrollBar->SetCursor(crHandPoint);
     EditCharScrollBar->OnChange = [this](TObject* s) { EditCharScrollBarChange(s); };
     EditCharScrollBar->OnKeyPress = [this](TObject* s, std::uint8_t& key) { EditCharScrollBarKeyPress(s, key); };
@@ -284,7 +340,10 @@ void TForm1::layOut()
     UpDown1->SetPosition(1);
     UpDown1->SetCursor(crHandPoint);
     UpDown1->OnClick = [this](TObject* s, TUDBtnType button) { UpDown1Click(s, button); };
+}
 
+void TForm1::createTimerAndDialogs()
+{
     Startup = std::make_unique<TTimer>();
     Startup->SetEnabled(false);
     Startup->SetInterval(1);
@@ -300,9 +359,6 @@ void TForm1::layOut()
     }
     OpenDialog1->Title = "Open LCD Font File";
     SaveDialog1->Title = "Save LCD Font File";
-
-    SetTabOrder({CommandBox, EditTarget, Go, RotLeft, RotRight, RotUp, RotDown, MirrorLR, MirrorUD, Full, Empty,
-                 MemList, ClipboardMask, ClipboardCopy, LcdStr, Info, EditCharScrollBar, UpDown1});
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -351,8 +407,7 @@ void TForm1::FormCreate(TObject* /*Sender*/)
 {
     createGrids();
     PaintMode = PaintIdle;
-    CommandBox->SetItemIndex(0);
-    EditTarget->SetEnabled(true);
+    selectCommand(StartupSettings.Command);
     LoadConfig();
     EditCharScrollBarChange(EditCharScrollBar);
     fontFileUnread_ = !Dispatch([this] { LoadFont(); });
@@ -420,8 +475,21 @@ void TForm1::SaveFont()
 
 void TForm1::CommandBoxChange(TObject* /*Sender*/)
 {
-    if (const auto command = GlyphCommandAt(CommandBox->ItemIndex()))
-        EditTarget->SetEnabled(CommandNeedsTarget(*command));
+    enableSecondCode();
+}
+
+void TForm1::selectCommand(int index)
+{
+    CommandBox->SetItemIndex(index);
+    enableSecondCode();
+}
+
+void TForm1::enableSecondCode()
+{
+    // No command is selected only after a restored index outside the list (the list's change event
+    // always brings one); the second code then plays no part.
+    const auto command = GlyphCommandAt(CommandBox->ItemIndex());
+    EditTarget->SetEnabled(command && CommandNeedsTarget(*command));
 }
 
 void TForm1::GoClick(TObject* /*Sender*/)
@@ -462,13 +530,13 @@ void TForm1::ShowChar(TCharCell cell)
             canvas.SetBrushColor(cell.Pixels[col][row] ? cell.OnColor : cell.OffColor);
             canvas.FillRect(cell.Grid->CellRect(col, row));
         }
+    // A user-definable cell also shows its code's glyph in the list: painting one loads its record from
+    // the set and rewrites its MemList line (the line keeps its tick), whatever copy was passed.
     for (int code = 0; code < UserCharCount; ++code) {
         if (MemCells[code].Grid != cell.Grid)
             continue;
         MemCells[code].Pixels = FontChars[code];
-        const bool ticked = MemList->Checked(code);
         MemList->SetItem(code, MemListLine(code, FontChars[code]));
-        MemList->SetChecked(code, ticked);
     }
 }
 
@@ -696,8 +764,15 @@ void TForm1::LoadConfig()
     settingsUnread_ = !readable;
     if (readable && !read)
         return;  // no settings file: the start-up values stand
-    const TSettingsValues values = read.value_or(TSettingsValues{});
+    applySettings(read.value_or(TSettingsValues{}));
+    if (!FileExists(FontFile))
+        FontFile.clear();
+    setFileCaption("Dotrune - ");
+    showDisplayText();
+}
 
+void TForm1::applySettings(const TSettingsValues& values)
+{
     // A malformed number is reported and leaves its setting as it was; the other keys still apply.
     const auto applyNumber = [](const std::optional<std::string>& value, const auto& apply) {
         if (value)
@@ -711,12 +786,7 @@ void TForm1::LoadConfig()
     applyNumber(values.Top, [this](int v) { SetTop(v); });
     applyNumber(values.Left, [this](int v) { SetLeft(v); });
     applyNumber(values.EditChar, [this](int v) { EditCharScrollBar->SetPosition(v); });
-    applyNumber(values.Command, [this](int v) {
-        CommandBox->SetItemIndex(v);
-        // With no command selected the second code plays no part.
-        const auto command = GlyphCommandAt(CommandBox->ItemIndex());
-        EditTarget->SetEnabled(command && CommandNeedsTarget(*command));
-    });
+    applyNumber(values.Command, [this](int v) { selectCommand(v); });
     applyNumber(values.EditTarget, [this](int v) { EditTarget->SetValue(v); });
     for (int row = 0; row < LcdRows; ++row) {
         const auto& text = values.Text[static_cast<std::size_t>(row)];
@@ -731,17 +801,15 @@ void TForm1::LoadConfig()
         if (tick)
             MemList->SetChecked(code, *tick == "1");
     }
+}
 
-    if (!FileExists(FontFile))
-        FontFile.clear();
-    setFileCaption("Dotrune - ");
+// The display text in LcdStr, each code by the display rule, and the display cells repainted.
+void TForm1::showDisplayText()
+{
     for (int row = 0; row < LcdRows; ++row)
-        for (int col = 0; col < LcdColumns; ++col) {
-            const std::uint8_t code = LcdText[col][row];
-            LcdStr->SetCells(col, row, DisplayCellText(code));
-            LcdCells[col][row].Pixels = FontChars[code];
-            ShowChar(LcdCells[col][row]);
-        }
+        for (int col = 0; col < LcdColumns; ++col)
+            LcdStr->SetCells(col, row, DisplayCellText(LcdText[col][row]));
+    ShowLCD();
 }
 
 void TForm1::SaveConfig()

@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+struct TSettingsValues;
+
 // Modifier keys of the latest key-down or key-up in the display text grid.
 extern TShiftState LcdShift;
 
@@ -146,9 +148,27 @@ private:
     bool settingsUnreadReported_ = false;
 
     void layOut();
+    void setUpWindow();
+    void createPanels();
+    void createCodeNumbers(int first, int last);
+    void createFileButtons();
+    void createCodeIndicators();
+    void createDisplay();
+    void createTransformButtons();
+    void createCommands();
+    void createList();
+    void createSelection();
+    void createTimerAndDialogs();
     void createGrids();
     void runTransform(TTransform transform);
+    // Selects a command without a change event, and enables the second code as that command needs.
+    void selectCommand(int index);
+    // Enables the second code as the selected command needs it.
+    void enableSecondCode();
     void setFileCaption(const std::string& prefix);
+    // Settings read from their file, applied key by key in the file's order.
+    void applySettings(const TSettingsValues& values);
+    void showDisplayText();
 };
 
 extern TForm1* Form1;

@@ -3,9 +3,9 @@
 // The display text is typed into the display from its first cell on; "\n" in it starts row 1.
 #include "model/tables.h"
 #include "platform/application.h"
-#include "ui/clipboardmasku.h"
 #include "ui/config_location.h"
 #include "ui/dotruneu.h"
+#include "ui/program_start.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 int main(int argc, char* argv[])
@@ -25,13 +24,10 @@ int main(int argc, char* argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
-    Application.Initialize();
-    Application.SetTitle("Dotrune");
-
     const std::string settings = argc > 5 ? argv[5] : (QDir::tempPath() + "/dotrune-snapshot-none.ini").toStdString();
     SetConfigFileName(settings);
-    auto form1 = std::make_unique<TForm1>();
-    auto form2 = std::make_unique<TForm2>();
+    const TProgramWindows windows = StartProgram();
+    TForm1* form1 = windows.MainWindow.get();
     form1->Show();
 
     if (argc > 2 && *argv[2]) {

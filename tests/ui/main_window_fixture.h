@@ -18,6 +18,7 @@
 #include "ui/clipboardmasku.h"
 #include "ui/config_location.h"
 #include "ui/dotruneu.h"
+#include "ui/program_start.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,14 +36,13 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MainWindowTest : public testing::Test {
 protected:
     MainWindowTest()
     {
-        Application.Initialize();
-        Application.SetTitle("Dotrune");
         ResetTables();
         LcdShift = 0;
         SetConfigFileName(SettingsPath());
@@ -129,8 +129,9 @@ protected:
     // Both windows created, as at program start; Form1 still hidden, its start-up timer on.
     void Create()
     {
-        form1 = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>();
+        TProgramWindows windows = StartProgram();
+        form1 = std::move(windows.MainWindow);
+        form2 = std::move(windows.MaskDialog);
     }
 
     // Create, show the main window and let the event loop deliver the start-up tick.
