@@ -103,7 +103,7 @@ TEST_F(ComboBoxTest, DropDownOpensBelowTheBoxOrAboveItAtTheScreensFoot)
             EXPECT_GE(shown.height(), 4 * 16);
             EXPECT_LE(shown.height(), 4 * 16 + 6) << "no more than a frame around the four items";
             Box()->hidePopup();
-            QTRY_VERIFY(!list->isVisible());
+            ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, 5000));
         }
     }
 }
