@@ -5,7 +5,8 @@
 
 #include <memory>
 
-// The program's two windows, as the start creates them; the mask dialog goes first at the end.
+// The program's two windows, as the start creates them; the mask dialog is deleted first, since its
+// handlers use the main window.
 struct TProgramWindows {
     std::unique_ptr<TForm1> MainWindow;
     std::unique_ptr<TForm2> MaskDialog;
