@@ -167,22 +167,22 @@ std::string ResolveLinks(std::string path)
     return path;
 }
 
-TWriteStepHook& StepHook()
+TFileStepHook& StepHook()
 {
-    static TWriteStepHook hook;
+    static TFileStepHook hook;
     return hook;
 }
 
 // The failure a test injects into a step, 0 for none.
-int InjectedError(TWriteStep step, const std::string& path)
+int InjectedError(TFileStep step, const std::string& path)
 {
-    const TWriteStepHook& hook = StepHook();
+    const TFileStepHook& hook = StepHook();
     return hook ? hook(step, path) : 0;
 }
 
-// A system call of a save step: -1 with errno set when the step was made to fail, else the call's result.
+// A system call of a file step: -1 with errno set when the step was made to fail, else the call's result.
 template <typename Call>
-int SystemStep(TWriteStep step, const std::string& path, Call call)
+auto SystemStep(TFileStep step, const std::string& path, Call call) -> decltype(call())
 {
     if (const int error = InjectedError(step, path); error != 0) {
         errno = error;
@@ -192,7 +192,7 @@ int SystemStep(TWriteStep step, const std::string& path, Call call)
 }
 
 // Flushes a file to the disk; a file system that has no such flush (EINVAL) is left as it is.
-void SyncToDisk(int fd, TWriteStep step, const std::string& path)
+void SyncToDisk(int fd, TFileStep step, const std::string& path)
 {
     if (SystemStep(step, path, [fd] { return ::fsync(fd); }) != 0 && errno != EINVAL)
         ThrowErrno(errno);
@@ -206,7 +206,7 @@ void SyncFolder(const std::string& dir)
     if (fd < 0)
         return;
     FileHandle folder(fd);
-    SyncToDisk(folder.Get(), TWriteStep::SyncFolder, dir);
+    SyncToDisk(folder.Get(), TFileStep::SyncFolder, dir);
     folder.Close();
 }
 
@@ -229,7 +229,7 @@ public:
         for (int attempt = 0;; ++attempt) {
             std::string path = dir + "/." + base + "." + std::to_string(::getpid()) + "-"
                                + std::to_string(counter++) + ".tmp";
-            const int fd = SystemStep(TWriteStep::CreateTemp, path, [&] {
+            const int fd = SystemStep(TFileStep::CreateTemp, path, [&] {
                 return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             });
             if (fd >= 0)
@@ -249,11 +249,11 @@ public:
     TempFile& operator=(const TempFile&) = delete;
 
     int Fd() const { return file_.Get(); }
-    void Sync() { SyncToDisk(file_.Get(), TWriteStep::SyncTemp, path_); }
+    void Sync() { SyncToDisk(file_.Get(), TFileStep::SyncTemp, path_); }
     void Close() { file_.Close(); }
     void RenameOver(const std::string& target)
     {
-        if (SystemStep(TWriteStep::RenameTemp, target, [&] { return ::rename(path_.c_str(), target.c_str()); })
+        if (SystemStep(TFileStep::RenameTemp, target, [&] { return ::rename(path_.c_str(), target.c_str()); })
             != 0)
             ThrowErrno(errno);
         committed_ = true;
@@ -284,12 +284,12 @@ bool RenameWouldChangeIt(const std::string& target, const struct stat& st)
 // Empties the file where it stands and writes it. A regular file is flushed to the disk as well.
 void WriteInPlace(const std::string& target, const std::vector<std::string>& lines, bool regularFile)
 {
-    if (const int error = InjectedError(TWriteStep::OpenTarget, target); error != 0)
+    if (const int error = InjectedError(TFileStep::OpenTarget, target); error != 0)
         ThrowErrno(error);
     FileHandle file(OpenNoWait(target, O_WRONLY | O_TRUNC));
     WriteLines(file.Get(), lines);
     if (regularFile)
-        SyncToDisk(file.Get(), TWriteStep::SyncTarget, target);
+        SyncToDisk(file.Get(), TFileStep::SyncTarget, target);
     file.Close();
 }
 
@@ -336,24 +336,7 @@ bool FileExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-namespace {
-
-struct ReadFailure {
-    std::string path;
-    int errnoValue = 0;
-};
-ReadFailure injectedReadFailure;
-
-} // namespace
-
-void InjectReadFailure(const std::string& path, int errnoValue)
-{
-    injectedReadFailure = {path, path.empty() ? 0 : errnoValue};
-}
-
-TextFileReader::TextFileReader(const std::string& path)
-    : fd_(OpenNoWait(path, O_RDONLY)),
-      injectedError_(path == injectedReadFailure.path ? injectedReadFailure.errnoValue : 0)
+TextFileReader::TextFileReader(const std::string& path) : path_(path), fd_(OpenNoWait(path, O_RDONLY))
 {
     try {
         buffer_.resize(BufferSize);
@@ -370,10 +353,9 @@ TextFileReader::~TextFileReader()
 
 bool TextFileReader::fill()
 {
-    if (injectedError_ != 0)
-        ThrowErrno(injectedError_);
     for (;;) {
-        const ssize_t size = ::read(fd_, buffer_.data(), buffer_.size());
+        const ssize_t size =
+            SystemStep(TFileStep::Read, path_, [this] { return ::read(fd_, buffer_.data(), buffer_.size()); });
         if (size < 0) {
             if (errno == EINTR)
                 continue;
@@ -461,7 +443,7 @@ KeyValues ReadFirstValues(const std::string& path, const std::vector<std::string
     return result;
 }
 
-void SetWriteStepHook(TWriteStepHook hook)
+void SetFileStepHook(TFileStepHook hook)
 {
     StepHook() = std::move(hook);
 }

@@ -38,18 +38,14 @@ public:
     bool ReadLine(std::string& line);  // false at the end of the file; throws EInOutError on a read failure
 
 private:
+    std::string path_;
     int fd_ = -1;
-    int injectedError_ = 0;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
     bool fill();
 };
-
-// For tests: once opened, every read of the file named `path` fails with `errnoValue`, as a disk fault
-// would make it; an empty path ends this.
-void InjectReadFailure(const std::string& path, int errnoValue);
 
 // The first value of each wanted key in a "key=value" text file, keys compared without regard to case.
 // Every line is split at its first "="; nothing is trimmed. Result[i] is the value of wanted[i], or absent.
@@ -67,11 +63,12 @@ KeyValues ReadFirstValues(const std::string& path, const std::vector<std::string
 // Throws EInOutError with the system's reason.
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
 
-// The system steps of WriteTextFile, for tests to watch and to fail. Through a temporary file a save takes
-// CreateTemp, SyncTemp, RenameTemp and SyncFolder; in place OpenTarget and, for a regular file, SyncTarget.
-enum class TWriteStep { CreateTemp, SyncTemp, RenameTemp, SyncFolder, OpenTarget, SyncTarget };
-// Runs before each step with the path that step acts on (the temporary file, the target or its folder).
-// A result other than 0 fails the step with that errno in place of the system call's own result.
-using TWriteStepHook = std::function<int(TWriteStep step, const std::string& path)>;
+// The system steps of the file services, for tests to watch and to fail. Each read of an open file is a
+// Read. Through a temporary file a save takes CreateTemp, SyncTemp, RenameTemp and SyncFolder; in place
+// OpenTarget and, for a regular file, SyncTarget.
+enum class TFileStep { Read, CreateTemp, SyncTemp, RenameTemp, SyncFolder, OpenTarget, SyncTarget };
+// Runs before each step with the path that step acts on (the file read, the temporary file, the target or
+// its folder). A result other than 0 fails the step with that errno in place of the system call's own result.
+using TFileStepHook = std::function<int(TFileStep step, const std::string& path)>;
 // Installs the hook; an empty one, the default, leaves every step to the system.
-void SetWriteStepHook(TWriteStepHook hook);
+void SetFileStepHook(TFileStepHook hook);

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The drop-down list opens just below the box, or just above it where the screen has no room below,

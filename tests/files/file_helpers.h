@@ -150,7 +150,7 @@ private:
 struct UnreadableCase {
     const char* name;
     bool writeOnly;     // mode 0200: a file the user may write but not read (root reads it all the same)
-    int injectedError;  // or a read that fails once the file is open (InjectReadFailure)
+    int injectedError;  // or a read that fails once the file is open (FailingReads)
     const char* message;
 };
 
@@ -171,12 +171,32 @@ std::string InOutErrorOf(Action action)
     return "";
 }
 
+// While it lives, every read of the file at `path` fails with `error`, as a disk fault would make it.
+// An empty path or an error of 0 makes no read fail.
+class FailingReads {
+public:
+    FailingReads(const std::string& path, int error)
+    {
+        if (path.empty() || error == 0)
+            return;
+        SetFileStepHook([path, error](TFileStep step, const std::string& at) {
+            return step == TFileStep::Read && at == path ? error : 0;
+        });
+    }
+    ~FailingReads() { SetFileStepHook({}); }
+    FailingReads(const FailingReads&) = delete;
+    FailingReads& operator=(const FailingReads&) = delete;
+};
+
 // Records the steps that file writes take, and makes the step `failing` fail with `error` (0: none fails).
+// Reads pass unrecorded.
 class WriteStepRecorder {
 public:
-    explicit WriteStepRecorder(std::optional<TWriteStep> failing = std::nullopt, int error = 0)
+    explicit WriteStepRecorder(std::optional<TFileStep> failing = std::nullopt, int error = 0)
     {
-        SetWriteStepHook([this, failing, error](TWriteStep step, const std::string& path) {
+        SetFileStepHook([this, failing, error](TFileStep step, const std::string& path) {
+            if (step == TFileStep::Read)
+                return 0;
             Steps.push_back(step);
             Paths.push_back(path);
             if (OnStep)
@@ -184,13 +204,13 @@ public:
             return step == failing ? error : 0;
         });
     }
-    ~WriteStepRecorder() { SetWriteStepHook({}); }
+    ~WriteStepRecorder() { SetFileStepHook({}); }
     WriteStepRecorder(const WriteStepRecorder&) = delete;
     WriteStepRecorder& operator=(const WriteStepRecorder&) = delete;
 
-    std::vector<TWriteStep> Steps;
+    std::vector<TFileStep> Steps;
     std::vector<std::string> Paths;
-    std::function<void(TWriteStep, const std::string&)> OnStep; // sees the files as they are at each step
+    std::function<void(TFileStep, const std::string&)> OnStep; // sees the files as they are at each step
 };
 
 struct FileIdentity {

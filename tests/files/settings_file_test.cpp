@@ -179,12 +179,12 @@ TEST_P(UnreadableSettingsFile, IsReportedAndKeptByteForByte)
     if (c.writeOnly) {
         ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
     }
-    InjectReadFailure(c.injectedError ? path : "", c.injectedError);
     const int descriptors = OpenDescriptorCount();
 
-    EXPECT_EQ(InOutErrorOf([&] { ReadSettingsFile(path); }), c.message);
-
-    InjectReadFailure("", 0);
+    {
+        const FailingReads failing(path, c.injectedError);
+        EXPECT_EQ(InOutErrorOf([&] { ReadSettingsFile(path); }), c.message);
+    }
     EXPECT_EQ(OpenDescriptorCount(), descriptors);
     ::chmod(path.c_str(), 0600);
     EXPECT_EQ(ReadBytes(path), bytes);

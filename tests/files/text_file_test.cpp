@@ -8,19 +8,19 @@
 #include <ostream>
 
 // Steps print by name in a failed expectation.
-void PrintTo(TWriteStep step, std::ostream* out)
+void PrintTo(TFileStep step, std::ostream* out)
 {
-    static const char* const names[] = {"CreateTemp", "SyncTemp", "RenameTemp",
+    static const char* const names[] = {"Read", "CreateTemp", "SyncTemp", "RenameTemp",
                                         "SyncFolder", "OpenTarget", "SyncTarget"};
     *out << names[static_cast<int>(step)];
 }
 
 namespace {
 
-using Steps = std::vector<TWriteStep>;
-const Steps ThroughTemp{TWriteStep::CreateTemp, TWriteStep::SyncTemp, TWriteStep::RenameTemp,
-                        TWriteStep::SyncFolder};
-const Steps InPlace{TWriteStep::OpenTarget, TWriteStep::SyncTarget};
+using Steps = std::vector<TFileStep>;
+const Steps ThroughTemp{TFileStep::CreateTemp, TFileStep::SyncTemp, TFileStep::RenameTemp,
+                        TFileStep::SyncFolder};
+const Steps InPlace{TFileStep::OpenTarget, TFileStep::SyncTarget};
 
 std::vector<std::string> ReadAllLines(const std::string& path)
 {
@@ -314,7 +314,7 @@ TEST(WriteTextFile, WritesADeviceInPlace)
 {
     WriteStepRecorder recorder;
     EXPECT_NO_THROW(WriteTextFile("/dev/null", {"a"}));
-    EXPECT_EQ(recorder.Steps, Steps{TWriteStep::OpenTarget}); // a device has no flush of its own
+    EXPECT_EQ(recorder.Steps, Steps{TFileStep::OpenTarget}); // a device has no flush of its own
     EXPECT_EQ(InOutErrorOf([] { WriteTextFile("/dev/full", {"a"}); }), "Disk full");
 }
 
@@ -328,8 +328,8 @@ TEST(WriteTextFile, ReportsAFifoWithoutReaderInsteadOfWaiting)
 TEST(WriteTextFile, RenamesATemporaryFileOnlyWhereThatKeepsTheFile)
 {
     const std::string earlier = "earlier content\r\n";
-    const Steps createThenInPlace{TWriteStep::CreateTemp, TWriteStep::OpenTarget, TWriteStep::SyncTarget};
-    const Steps createOnly{TWriteStep::CreateTemp};
+    const Steps createThenInPlace{TFileStep::CreateTemp, TFileStep::OpenTarget, TFileStep::SyncTarget};
+    const Steps createOnly{TFileStep::CreateTemp};
     const struct {
         const char* name;
         bool earlierFile;
@@ -367,7 +367,7 @@ TEST(WriteTextFile, RenamesATemporaryFileOnlyWhereThatKeepsTheFile)
         std::string message;
         Steps steps;
         {
-            WriteStepRecorder recorder(TWriteStep::CreateTemp, c.createError);
+            WriteStepRecorder recorder(TFileStep::CreateTemp, c.createError);
             message = InOutErrorOf([&] { WriteTextFile(target, {"new"}); });
             steps = recorder.Steps;
         }
@@ -394,10 +394,10 @@ TEST(WriteTextFile, FlushesTheWholeTemporaryFileBeforeItsRename)
     std::string flushed;
     std::string targetAtRename;
     WriteStepRecorder recorder;
-    recorder.OnStep = [&](TWriteStep step, const std::string& path) {
-        if (step == TWriteStep::SyncTemp)
+    recorder.OnStep = [&](TFileStep step, const std::string& path) {
+        if (step == TFileStep::SyncTemp)
             flushed = ReadBytes(path);
-        if (step == TWriteStep::RenameTemp)
+        if (step == TFileStep::RenameTemp)
             targetAtRename = ReadBytes(target);
     };
     WriteTextFile(target, lines);
@@ -417,19 +417,19 @@ TEST(WriteTextFile, AFailedFlushOrRenameLeavesTheEarlierFileWhole)
     const std::string earlier = "earlier\r\n";
     const struct {
         const char* name;
-        TWriteStep step;
+        TFileStep step;
         int error;
         const char* message;
         bool replaced;
     } cases[] = {
-        {"flush fails", TWriteStep::SyncTemp, EIO, "I/O error 5", false},
-        {"flush finds the disk full", TWriteStep::SyncTemp, ENOSPC, "Disk full", false},
-        {"file system without a flush", TWriteStep::SyncTemp, EINVAL, "", true},
-        {"rename fails", TWriteStep::RenameTemp, EIO, "I/O error 5", false},
-        {"rename across file systems", TWriteStep::RenameTemp, EXDEV, "I/O error 18", false},
+        {"flush fails", TFileStep::SyncTemp, EIO, "I/O error 5", false},
+        {"flush finds the disk full", TFileStep::SyncTemp, ENOSPC, "Disk full", false},
+        {"file system without a flush", TFileStep::SyncTemp, EINVAL, "", true},
+        {"rename fails", TFileStep::RenameTemp, EIO, "I/O error 5", false},
+        {"rename across file systems", TFileStep::RenameTemp, EXDEV, "I/O error 18", false},
         // the new file is in place but may not last: said so
-        {"folder flush fails", TWriteStep::SyncFolder, EIO, "I/O error 5", true},
-        {"folder without a flush", TWriteStep::SyncFolder, EINVAL, "", true},
+        {"folder flush fails", TFileStep::SyncFolder, EIO, "I/O error 5", true},
+        {"folder without a flush", TFileStep::SyncFolder, EINVAL, "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,15 +453,15 @@ TEST(WriteTextFile, ReportsAFailedWriteInPlace)
     const std::string earlier = "earlier\r\n";
     const struct {
         const char* name;
-        TWriteStep step;
+        TFileStep step;
         int error;
         rlim_t sizeLimit; // 0: none
         const char* message;
         bool earlierKept;
     } cases[] = {
-        {"file may not be opened", TWriteStep::OpenTarget, EACCES, 0, "File access denied", true},
-        {"write fails part-way", TWriteStep::OpenTarget, 0, 1000, "I/O error 27", false},
-        {"flush fails", TWriteStep::SyncTarget, EIO, 0, "I/O error 5", false},
+        {"file may not be opened", TFileStep::OpenTarget, EACCES, 0, "File access denied", true},
+        {"write fails part-way", TFileStep::OpenTarget, 0, 1000, "I/O error 27", false},
+        {"flush fails", TFileStep::SyncTarget, EIO, 0, "I/O error 5", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

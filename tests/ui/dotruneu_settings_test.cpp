@@ -633,8 +633,6 @@ TEST_F(SettingsTest, SettingsThatCannotBeReadAreReportedAndTheProgramStartsAndCl
 
 class UnreadableSettingsTest : public SettingsTest, public testing::WithParamInterface<UnreadableCase> {
 protected:
-    ~UnreadableSettingsTest() override { InjectReadFailure("", 0); }
-
     // The settings file holds `bytes`, and reading it fails at the next start.
     void StartUnreadable(const std::string& bytes)
     {
@@ -643,9 +641,10 @@ protected:
         if (c.writeOnly) {
             ASSERT_EQ(::chmod(SettingsPath().c_str(), 0200), 0);
         }
-        InjectReadFailure(c.injectedError ? SettingsPath() : "", c.injectedError);
-        Start();
-        InjectReadFailure("", 0);
+        {
+            const FailingReads failing(SettingsPath(), c.injectedError);
+            Start();
+        }
         ExpectErrorBoxes({c.message});
         ExpectStartUpValues();
         EXPECT_EQ(Caption(), "Dotrune - ");
